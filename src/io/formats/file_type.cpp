@@ -1,0 +1,1 @@
+#include "io/formats/loaded_picture.h"
