@@ -102,9 +102,14 @@ decltype(auto) withChannels(const BitmapDesc& bitmap, Body&& body) {
                                      : body(std::integral_constant<int, 1>{});
 }
 
-/// The gray value of a colour, by the Rec. 709 weights.
+/// What each channel adds to the gray value of a colour, by Rec. 709.
+constexpr int kRedWeight = 212671;
+constexpr int kGreenWeight = 715160;
+constexpr int kBlueWeight = 72169;
+constexpr int kWeightTotal = kRedWeight + kGreenWeight + kBlueWeight;
+
 constexpr std::uint8_t grayValue(int red, int green, int blue) {
-    return std::uint8_t((red * 212671 + green * 715160 + blue * 72169) / 1000000);
+    return std::uint8_t((red * kRedWeight + green * kGreenWeight + blue * kBlueWeight) / kWeightTotal);
 }
 
 constexpr std::uint8_t grayValue(Color color) {

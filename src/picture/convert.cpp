@@ -4,11 +4,11 @@
 
 #include "picture/bit_row.h"
 #include "picture/dither.h"
+#include "picture/pixel_runs.h"
+#include "picture/row_kernels.h"
 
 namespace kv {
 namespace {
-
-using GrayTable = std::array<std::uint8_t, 256>;
 
 struct Depths {
     int source;
@@ -24,16 +24,22 @@ bool convertRows(const BitmapDesc& source, const BitmapDesc& target, Depths dept
     return true;
 }
 
-std::uint8_t grayAt(const std::uint8_t* row, std::int64_t x) {
-    return grayValue(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
+/// Calls `use(grays, offset, count)` with the gray values of each run of a 24-bit row.
+template <typename Use>
+void forEachGrayRun(const std::uint8_t* row, int width, Use use) {
+    forEachRun(width, [&](std::int64_t x, int count) {
+        std::array<std::uint8_t, kRunLength> grays;
+        colorToGray(row + 3 * x, grays.data(), count);
+        use(grays.data(), x, count);
+    });
 }
 
 void putColor(std::uint8_t* row, std::int64_t x, const Color& color) {
     std::memcpy(row + 3 * x, &color, 3);
 }
 
-GrayTable grayValues(const Palette& palette) {
-    GrayTable grays;
+LookupTable grayValues(const Palette& palette) {
+    LookupTable grays;
     std::ranges::transform(palette.entries, grays.begin(), [](Color color) { return grayValue(color); });
     return grays;
 }
@@ -45,9 +51,9 @@ Palette paddedWithGrays(const Palette& palette) {
 }
 
 bool convert8ToGray8(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette) {
-    const GrayTable grays = grayValues(palette);
+    const LookupTable grays = grayValues(palette);
     return convertRows(source, target, {8, 8}, [&](const std::uint8_t* from, std::uint8_t* to, int width) {
-        for (int x = 0; x < width; ++x) to[x] = grays[from[x]];
+        lookUpBytes(grays, from, to, width);
     });
 }
 
@@ -61,14 +67,11 @@ bool convertToBlackWhite(const BitmapDesc& source, PicKind kind, const Palette& 
 }  // namespace
 
 bool convert24ToGray(const BitmapDesc& source, const BitmapDesc& target) {
-    if (target.bitsPerPixel == 24) {
-        return convertRows(source, target, {24, 24},
-                           [](const std::uint8_t* from, std::uint8_t* to, int width) {
-                               for (int x = 0; x < width; ++x) putColor(to, x, Color::gray(grayAt(from, x)));
-                           });
-    }
-    return convertRows(source, target, {24, 8}, [](const std::uint8_t* from, std::uint8_t* to, int width) {
-        for (int x = 0; x < width; ++x) to[x] = grayAt(from, x);
+    if (target.bitsPerPixel == 8) return convertRows(source, target, {24, 8}, colorToGray);
+    return convertRows(source, target, {24, 24}, [](const std::uint8_t* from, std::uint8_t* to, int width) {
+        forEachGrayRun(from, width, [&](const std::uint8_t* grays, std::int64_t x, int count) {
+            grayToColor(grays, to + 3 * x, count);
+        });
     });
 }
 
@@ -87,7 +90,7 @@ bool convert1To24(const BitmapDesc& source, const BitmapDesc& target, const Pale
 
 bool convert8To1(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette,
                  std::uint8_t threshold) {
-    const GrayTable grays = grayValues(palette);
+    const LookupTable grays = grayValues(palette);
     return convertRows(source, target, {8, 1}, [&](const std::uint8_t* from, std::uint8_t* to, int width) {
         packBits(to, width, [&](int x) { return grays[from[x]] < threshold; });
     });
@@ -95,7 +98,9 @@ bool convert8To1(const BitmapDesc& source, const BitmapDesc& target, const Palet
 
 bool convert24To1(const BitmapDesc& source, const BitmapDesc& target, std::uint8_t threshold) {
     return convertRows(source, target, {24, 1}, [&](const std::uint8_t* from, std::uint8_t* to, int width) {
-        packBits(to, width, [&](int x) { return grayAt(from, x) < threshold; });
+        forEachGrayRun(from, width, [&](const std::uint8_t* grays, std::int64_t x, int count) {
+            packBits(to + x / 8, count, [&](int i) { return grays[i] < threshold; });
+        });
     });
 }
 

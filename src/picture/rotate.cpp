@@ -1,12 +1,12 @@
 #include "picture/rotate.h"
 
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
 #include "picture/bit_row.h"
 #include "picture/convert.h"
+#include "picture/row_kernels.h"
 
 namespace kv {
 namespace {
@@ -90,13 +90,6 @@ Bitmap rotateFreely(const BitmapDesc& source, double radians, Color background) 
     });
 }
 
-template <int Channels>
-void mirrorRow(std::uint8_t* row, int width) {
-    using Pixel = std::array<std::uint8_t, Channels>;
-    auto* pixels = reinterpret_cast<Pixel*>(row);
-    std::reverse(pixels, pixels + width);
-}
-
 }  // namespace
 
 Point rotatePoint(Point point, double radians, Point centre) {
@@ -141,14 +134,12 @@ Bitmap rotateBitmap(const BitmapDesc& source, int degrees, Color background) {
 
 void mirrorBitmap(const BitmapDesc& bitmap, Mirror direction) {
     if (!bitmap.hasBytePixels()) return;
-    if (direction == Mirror::Vertical) {
-        for (int y = 0; y < bitmap.height / 2; ++y)
-            std::swap_ranges(bitmap.row(y), bitmap.pixel(bitmap.width, y), bitmap.row(bitmap.height - 1 - y));
+    if (direction == Mirror::Horizontal) {
+        for (int y = 0; y < bitmap.height; ++y) mirrorRow(bitmap.row(y), bitmap.width, bitmap.channels());
         return;
     }
-    withChannels(bitmap, [&](auto channels) {
-        for (int y = 0; y < bitmap.height; ++y) mirrorRow<channels>(bitmap.row(y), bitmap.width);
-    });
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(bitmap.row(y), bitmap.pixel(bitmap.width, y), bitmap.row(bitmap.height - 1 - y));
 }
 
 }  // namespace kv

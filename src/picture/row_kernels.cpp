@@ -1,0 +1,183 @@
+#include "picture/row_kernels.h"
+
+#include <algorithm>
+
+#include "picture/bitmap.h"
+
+// Highway compiles this file once for each instruction set, the plain loops too, and picks one at run time.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "picture/row_kernels.cpp"
+#include <hwy/foreach_target.h>
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace kv::HWY_NAMESPACE {
+namespace {
+
+// Each kernel does as many whole vectors of 24-bit pixels as fit and returns the number of pixels done. The
+// plain loops further down do the rest.
+#if HWY_TARGET == HWY_SCALAR
+
+int grayVectors(const std::uint8_t*, std::uint8_t*, int) {
+    return 0;
+}
+int mirrorVectors(std::uint8_t*, int) {
+    return 0;
+}
+int halveVectors(const std::uint8_t*, const std::uint8_t*, std::uint8_t*, int) {
+    return 0;
+}
+
+#else
+
+namespace hn = hwy::HWY_NAMESPACE;
+
+using Bytes = hn::ScalableTag<std::uint8_t>;
+using Pairs = hn::Repartition<std::int16_t, Bytes>;
+using Quads = hn::Repartition<std::int32_t, Bytes>;
+using Floats = hn::Repartition<float, Bytes>;
+
+struct Planes {
+    hn::Vec<Bytes> blue;
+    hn::Vec<Bytes> green;
+    hn::Vec<Bytes> red;
+};
+
+HWY_INLINE Planes loadPlanes(const std::uint8_t* row, std::int64_t x) {
+    Planes planes;
+    hn::LoadInterleaved3(Bytes(), row + 3 * x, planes.blue, planes.green, planes.red);
+    return planes;
+}
+
+/// The gray value of one pixel in every four, left in that pixel's byte.
+template <int Place>
+HWY_INLINE hn::Vec<Quads> everyFourthGray(const Planes& planes) {
+    const Quads d;
+    const auto blue = hn::ShiftRight<8 * Place>(hn::BitCast(d, planes.blue)) & hn::Set(d, 255);
+    const auto green = hn::ShiftRight<8 * Place>(hn::BitCast(d, planes.green)) & hn::Set(d, 255);
+    const auto red = hn::ShiftRight<8 * Place>(hn::BitCast(d, planes.red)) & hn::Set(d, 255);
+    const auto sum =
+        red * hn::Set(d, kRedWeight) + green * hn::Set(d, kGreenWeight) + blue * hn::Set(d, kBlueWeight);
+    // After the shift the sum is small enough for a float to divide it exactly.
+    const auto gray =
+        hn::ConvertTo(Floats(), hn::ShiftRight<6>(sum)) * hn::Set(Floats(), 64.0F / kWeightTotal);
+    return hn::ShiftLeft<8 * Place>(hn::ConvertTo(d, gray));
+}
+
+int grayVectors(const std::uint8_t* pixels, std::uint8_t* grays, int count) {
+    const int lanes = int(hn::Lanes(Bytes()));
+    int x = 0;
+    for (; x <= count - lanes; x += lanes) {
+        const Planes planes = loadPlanes(pixels, x);
+        const auto gray = everyFourthGray<0>(planes) | everyFourthGray<1>(planes) |
+                          everyFourthGray<2>(planes) | everyFourthGray<3>(planes);
+        hn::StoreU(hn::BitCast(Bytes(), gray), Bytes(), grays + x);
+    }
+    return x;
+}
+
+HWY_INLINE hn::Vec<Bytes> reversed(hn::Vec<Bytes> bytes) {
+    alignas(16) static constexpr std::uint8_t kWithinQuads[] = {3,  2,  1, 0, 7,  6,  5,  4,
+                                                                11, 10, 9, 8, 15, 14, 13, 12};
+    const auto quads = hn::Reverse(Quads(), hn::BitCast(Quads(), bytes));
+    return hn::TableLookupBytes(hn::BitCast(Bytes(), quads), hn::LoadDup128(Bytes(), kWithinQuads));
+}
+
+HWY_INLINE void storeReversed(const Planes& planes, std::uint8_t* row, std::int64_t x) {
+    hn::StoreInterleaved3(reversed(planes.blue), reversed(planes.green), reversed(planes.red), Bytes(),
+                          row + 3 * x);
+}
+
+/// Works from both ends and counts the pixels of one.
+int mirrorVectors(std::uint8_t* row, int count) {
+    const int lanes = int(hn::Lanes(Bytes()));
+    int x = 0;
+    for (; x + lanes <= count / 2; x += lanes) {
+        const Planes left = loadPlanes(row, x);
+        const Planes right = loadPlanes(row, count - x - lanes);
+        storeReversed(right, row, x);
+        storeReversed(left, row, count - x - lanes);
+    }
+    return x;
+}
+
+using HalfBytes = hn::Rebind<std::uint8_t, Pairs>;
+
+HWY_INLINE hn::Vec<Pairs> pairMeans(hn::Vec<Bytes> bytes) {
+    const auto pairs = hn::BitCast(Pairs(), bytes);
+    const auto low = hn::Set(Pairs(), 255);
+    return hn::ShiftRight<1>((pairs & low) + (hn::ShiftRight<8>(pairs) & low));
+}
+
+HWY_INLINE hn::Vec<HalfBytes> boxMeans(hn::Vec<Bytes> lower, hn::Vec<Bytes> upper) {
+    return hn::DemoteTo(HalfBytes(), hn::ShiftRight<1>(pairMeans(lower) + pairMeans(upper)));
+}
+
+int halveVectors(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count) {
+    const int lanes = int(hn::Lanes(HalfBytes()));
+    int x = 0;
+    for (; x + lanes <= count; x += lanes, to += 3 * lanes) {
+        const Planes a = loadPlanes(lower, 2 * x);
+        const Planes b = loadPlanes(upper, 2 * x);
+        hn::StoreInterleaved3(boxMeans(a.blue, b.blue), boxMeans(a.green, b.green), boxMeans(a.red, b.red),
+                              HalfBytes(), to);
+    }
+    return x;
+}
+
+#endif
+
+void colorToGray(const std::uint8_t* pixels, std::uint8_t* grays, int count) {
+    for (std::int64_t x = grayVectors(pixels, grays, count); x < count; ++x)
+        grays[x] = grayValue(pixels[3 * x + 2], pixels[3 * x + 1], pixels[3 * x]);
+}
+
+void mirrorRow(std::uint8_t* row, int count, int channels) {
+    if (channels == 1) return std::reverse(row, row + count);
+    for (std::int64_t x = mirrorVectors(row, count); x < count / 2; ++x)
+        std::swap_ranges(row + 3 * x, row + 3 * x + 3, row + 3 * (count - 1 - x));
+}
+
+template <int Channels>
+void halveFrom(int first, const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count) {
+    for (std::int64_t x = first; x < count; ++x) {
+        for (int c = 0; c < Channels; ++c) {
+            const std::int64_t i = 2 * x * Channels + c;
+            to[x * Channels + c] =
+                ((lower[i] + lower[i + Channels]) / 2 + (upper[i] + upper[i + Channels]) / 2) / 2;
+        }
+    }
+}
+
+void halveRows(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count,
+               int channels) {
+    if (channels == 1) return halveFrom<1>(0, lower, upper, to, count);
+    halveFrom<3>(halveVectors(lower, upper, to, count), lower, upper, to, count);
+}
+
+}  // namespace
+}  // namespace kv::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace kv {
+
+HWY_EXPORT(colorToGray);
+HWY_EXPORT(mirrorRow);
+HWY_EXPORT(halveRows);
+
+void colorToGray(const std::uint8_t* pixels, std::uint8_t* grays, int count) {
+    HWY_DYNAMIC_DISPATCH(colorToGray)(pixels, grays, count);
+}
+
+void mirrorRow(std::uint8_t* row, int count, int channels) {
+    HWY_DYNAMIC_DISPATCH(mirrorRow)(row, count, channels);
+}
+
+void halveRows(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count,
+               int channels) {
+    HWY_DYNAMIC_DISPATCH(halveRows)(lower, upper, to, count, channels);
+}
+
+}  // namespace kv
+#endif

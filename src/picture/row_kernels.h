@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// The vectorised inner loops of conversion, mirroring and scaling. Rows may have any length.
+
+namespace kv {
+
+/// The `grayValue` of each 24-bit pixel.
+void colorToGray(const std::uint8_t* pixels, std::uint8_t* grays, int count);
+
+void mirrorRow(std::uint8_t* row, int count, int channels);
+
+/// Makes `count` pixels from twice as many in each of two rows: the truncated mean of the two rows' truncated
+/// means.
+void halveRows(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count,
+               int channels);
+
+}  // namespace kv
