@@ -1,0 +1,7 @@
+#include "io/formats/img_file.h"
+#include "memory_stream.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    (void)kv::readImgFile(kv::fuzz::memoryStream(data, size).get());
+    return 0;
+}
