@@ -135,13 +135,9 @@ HWY_EXPORT(weighStrokeRun);
 
 void fillPixels(std::uint8_t* pixels, int count, int channels, Color color) {
     if (count <= 0) return;
-    if (channels == 1) {
-        std::memset(pixels, grayValue(color), count);
-        return;
-    }
-    std::memcpy(pixels, &color, 3);
-    const std::int64_t bytes = std::int64_t{count} * 3;
-    for (std::int64_t done = 3; done < bytes; done *= 2)
+    storeColor(pixels, channels, color);
+    const std::int64_t bytes = std::int64_t{count} * channels;
+    for (std::int64_t done = channels; done < bytes; done *= 2)
         std::memcpy(pixels + done, pixels, std::min(done, bytes - done));
 }
 

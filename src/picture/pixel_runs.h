@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "picture/bitmap.h"
 
@@ -33,6 +34,19 @@ struct MaskRuns {
     const std::uint8_t* destination = nullptr;
     const std::uint8_t* shape = nullptr;
 };
+
+/// A pixel of one channel comes as a gray.
+inline Color loadColor(const std::uint8_t* pixel, int channels) {
+    return channels == 1 ? Color::gray(*pixel) : Color{pixel[0], pixel[1], pixel[2]};
+}
+
+/// A pixel of one channel gets the gray value.
+inline void storeColor(std::uint8_t* pixel, int channels, Color color) {
+    if (channels == 1)
+        *pixel = grayValue(color);
+    else
+        std::memcpy(pixel, &color, 3);
+}
 
 /// Writes `count` pixels of the colour, or of its gray value where there is one channel. Any count will do.
 void fillPixels(std::uint8_t* pixels, int count, int channels, Color color);

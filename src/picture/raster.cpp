@@ -73,10 +73,6 @@ std::uint8_t* pixelAt(const BitmapDesc& layer, Point point) {
     return layer ? layer.pixel(point.x, point.y) : nullptr;
 }
 
-Color colorOf(const std::uint8_t* pixel) {
-    return {pixel[0], pixel[1], pixel[2]};
-}
-
 /// Turns shape, mask, intensity and coverage map into one weight for each pixel.
 class Weigher {
 public:
@@ -117,13 +113,13 @@ void blendKeepingHsv(std::uint8_t* pixels, HsvAt hsvAt, const std::uint8_t* weig
     for (int i = 0; i < count; ++i) {
         Color mix;
         if (weights[i] != 0) {
-            const HsvInt old = rgbToHsvInt(colorOf(pixels + 3 * i));
+            const HsvInt old = rgbToHsvInt(loadColor(pixels + 3 * i, 3));
             const HsvInt given = hsvAt(i);
             mix = hsvToRgbInt({(keepHsv & kKeepHue ? old : given).hue,
                                (keepHsv & kKeepSaturation ? old : given).saturation,
                                (keepHsv & kKeepValue ? old : given).value});
         }
-        std::memcpy(&mixed[3 * i], &mix, 3);
+        storeColor(&mixed[3 * i], 3, mix);
     }
     blendRun(pixels, mixed.data(), weights, count, 3);
 }
@@ -213,7 +209,7 @@ bool blitMasked(const BitmapDesc& source, const BitmapDesc& sourceMask, const Re
         const std::uint8_t* given = pixelAt(source, inSource);
         std::uint8_t* pixels = pixelAt(destination, inDestination);
         if (keepsHsv) {
-            const auto hsvAt = [given](int i) { return rgbToHsvInt(colorOf(given + 3 * i)); };
+            const auto hsvAt = [given](int i) { return rgbToHsvInt(loadColor(given + 3 * i, 3)); };
             blendKeepingHsv(pixels, hsvAt, weights, count, weighting.keepHsv);
         } else if (sameDepth) {
             blendRun(pixels, given, weights, count, channels);
@@ -274,8 +270,7 @@ bool fillColorWeighted(Color color, const Shape& shape, const BitmapDesc& destin
 
 std::optional<Color> readPixel(const BitmapDesc& bitmap, Point point) {
     if (!bitmap.hasBytePixels() || !bitmap.bounds().contains(point)) return std::nullopt;
-    const std::uint8_t* pixel = pixelAt(bitmap, point);
-    return bitmap.channels() == 1 ? Color::gray(*pixel) : colorOf(pixel);
+    return loadColor(pixelAt(bitmap, point), bitmap.channels());
 }
 
 }  // namespace kv

@@ -1,0 +1,85 @@
+#include "picture/pixel_runs.h"
+
+#include <numeric>
+
+#include <hwy/targets.h>
+
+#include "support/bitmaps.h"
+
+namespace kv {
+namespace {
+
+using test::randomBitmap;
+
+/// Runs the check once for each instruction set that this processor has.
+template <typename Check>
+void onEveryTarget(Check check) {
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+        SCOPED_TRACE(hwy::TargetName(target));
+        hwy::SetSupportedTargetsForTest(target);
+        check();
+    }
+    hwy::SetSupportedTargetsForTest(0);
+}
+
+TEST(PixelRuns, EveryInstructionSetLooksUpWeighsAndBlendsAlike) {
+    constexpr int kCount = kRunLength - 1;
+    const Bitmap noise = randomBitmap(kCount, 5, 24);
+    const std::uint8_t* source = noise.row(0);
+    const MaskRuns masks{noise.row(1), noise.row(2)};
+    LookupTable table;
+    std::copy_n(noise.row(3), table.size(), table.begin());
+
+    onEveryTarget([&] {
+        PixelRun pixels;
+        WeightRun weights;
+        lookUpBytes(table, noise.row(4), pixels.data(), 3 * kCount);
+        weighRun(250, masks, weights.data(), kCount);
+        blendRun(pixels.data(), source, weights.data(), kCount, 3);
+        for (int i = 0; i < 3 * kCount; ++i) {
+            const int weight = 250 * masks.destination[i / 3] * masks.shape[i / 3] / 65025;
+            ASSERT_EQ(pixels[i], (source[i] * weight + table[noise.row(4)[i]] * (255 - weight)) / 255) << i;
+        }
+    });
+}
+
+TEST(PixelRuns, AStrokeSaturatesAtItsMaximum) {
+    struct Case {
+        std::uint8_t mask;
+        double maximum;
+        int weight;
+        int coverage;
+    };
+    const std::uint8_t full = 255;
+    for (const Case& c : {Case{255, 1, 255, 255}, {255, 0.5, 127, 255}, {128, 0.5, 64, 255}, {0, 1, 0, 0}}) {
+        std::uint8_t coverage = 0;
+        EXPECT_EQ(strokeWeight({&c.mask, &full}, coverage, c.maximum), c.weight);
+        EXPECT_EQ(coverage, c.coverage);
+        EXPECT_EQ(strokeWeight({&c.mask, &full}, coverage, c.maximum), 0);
+    }
+}
+
+TEST(PixelRuns, EveryInstructionSetWeighsAStrokeAsThePlainRuleDoes) {
+    constexpr int kCount = 259;
+    const Bitmap noise = randomBitmap(kCount, 1000, 8);
+    onEveryTarget([&] {
+        for (int y = 0; y + 1 < noise.height; ++y) {
+            const double maximum = (y % 100 + 1) / 100.0;
+            const std::uint8_t* mask = y % 3 == 0 ? nullptr : noise.row(y);
+            const std::uint8_t* shape = y % 3 == 1 ? nullptr : noise.row(y + 1);
+            WeightRun coverage;
+            WeightRun weights;
+            std::iota(coverage.begin(), coverage.end(), 0);
+            weighStrokeRun(maximum, {mask, shape}, coverage.data(), weights.data(), kCount);
+            for (int i = 0; i < kCount; ++i) {
+                auto covered = std::uint8_t(i);
+                const MaskRuns masks{mask ? mask + i : nullptr, shape ? shape + i : nullptr};
+                ASSERT_EQ(weights[i], strokeWeight(masks, covered, maximum));
+                ASSERT_EQ(coverage[i], covered);
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace kv
