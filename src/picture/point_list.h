@@ -11,7 +11,8 @@ namespace kv {
 /// Ends a sub-path; the next point starts another.
 constexpr Point kSeparator{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()};
 
-/// No point of a path lies farther from the origin along either axis.
+/// No point of a lasso lies farther from the origin along either axis. Paths are drawn safely up to twice as
+/// far.
 constexpr int kMaxPathCoordinate = 1'000'000;
 
 /// A growing sequence of points and separators. When it cannot grow it stays as it was.
