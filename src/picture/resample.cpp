@@ -33,17 +33,18 @@ public:
           factor_(double(sourceLength) / targetLength),
           boxLength_(filter == Filter::Box && factor_ > 1 ? int(factor_ + 0.5) : 1) {}
 
-    int boxLength() const { return boxLength_; }
+    bool averages() const { return boxLength_ > 1; }
 
     /// True when target pixel i is made of the source pixels 2i and 2i + 1. An odd one at the end is left
     /// over.
     bool halves() const { return boxLength_ == 2 && sourceLength_ / 2 == targetLength_; }
 
-    /// The box starts at the truncated position; it is not centred.
-    Span operator[](int target) const {
-        const int first = std::min(int(target * factor_), sourceLength_ - 1);
-        const int count = std::min(boxLength_, sourceLength_ - first);
-        return {first, count, (std::uint64_t{1} << Span::kFractionBits) / count + 1};
+    /// The source pixel at which a target pixel's box starts; the box is not centred on it.
+    int first(int target) const { return std::min(int(target * factor_), sourceLength_ - 1); }
+
+    Span span(int target) const {
+        const int count = std::min(boxLength_, sourceLength_ - first(target));
+        return {first(target), count, (std::uint64_t{1} << Span::kFractionBits) / count + 1};
     }
 
 private:
@@ -70,56 +71,56 @@ void boxAverage(const BitmapDesc& source, const Span& columns, const Span& rows,
 }
 
 template <int Channels>
-void averageRows(BitmapDesc source, BitmapDesc target, const Block<Span>& columns, const Axis& rows) {
+bool averageBoxes(BitmapDesc source, BitmapDesc target, const Axis& across, const Axis& up) {
+    const Block<Span> columns(target.width, Init::Undefined);
+    if (!columns) return false;
+    for (int x = 0; x < target.width; ++x) columns[x] = across.span(x);
+
     for (int y = 0; y < target.height; ++y) {
-        const Span rowSpan = rows[y];
+        const Span rows = up.span(y);
         std::uint8_t* to = target.row(y);
         for (const Span& column : columns) {
-            boxAverage<Channels>(source, column, rowSpan, to);
+            boxAverage<Channels>(source, column, rows, to);
             to += Channels;
         }
     }
+    return true;
 }
 
 template <int Channels>
-void pickRows(BitmapDesc source, BitmapDesc target, const Block<Span>& columns, const Axis& rows) {
+bool pickPixels(BitmapDesc source, BitmapDesc target, const Axis& across, const Axis& up) {
+    const Block<int> columns(target.width, Init::Undefined);
+    if (!columns) return false;
+    for (int x = 0; x < target.width; ++x) columns[x] = across.first(x);
+
     for (int y = 0; y < target.height; ++y) {
         std::uint8_t* to = target.row(y);
-        if (y > 0 && rows[y].first == rows[y - 1].first) {
+        if (y > 0 && up.first(y) == up.first(y - 1)) {
             std::memcpy(to, target.row(y - 1), columns.size() * Channels);
             continue;
         }
-        const std::uint8_t* from = source.row(rows[y].first);
-        for (const Span& column : columns) {
-            std::memcpy(to, from + std::int64_t{column.first} * Channels, Channels);
+        const std::uint8_t* from = source.row(up.first(y));
+        for (const std::int64_t column : columns) {
+            std::memcpy(to, from + column * Channels, Channels);
             to += Channels;
         }
     }
+    return true;
 }
 
 bool resample(const BitmapDesc& source, const BitmapDesc& target, Filter filter) {
     if (!source.hasBytePixels() || !target || source.bitsPerPixel != target.bitsPerPixel) return false;
     const Axis across(source.width, target.width, filter);
-    const Axis rows(source.height, target.height, filter);
-    if (across.halves() && rows.halves()) {
+    const Axis up(source.height, target.height, filter);
+    if (across.halves() && up.halves()) {
         for (int y = 0; y < target.height; ++y)
-            halveRows(source.row(2 * y), source.row(2 * y + 1), target.row(y), target.width,
-                      source.channels());
+            halveRows(source.row(2 * y), source.row(2 * y + 1), target.row(y), target.width, source.channels());
         return true;
     }
-
-    const Block<Span> columns(target.width, Init::Undefined);
-    if (!columns) return false;
-    for (int x = 0; x < target.width; ++x) columns[x] = across[x];
-
-    withChannels(source, [&](auto channels) {
-        if (across.boxLength() == 1 && rows.boxLength() == 1) {
-            pickRows<channels>(source, target, columns, rows);
-        } else {
-            averageRows<channels>(source, target, columns, rows);
-        }
+    return withChannels(source, [&](auto channels) {
+        return across.averages() || up.averages() ? averageBoxes<channels>(source, target, across, up)
+                                                  : pickPixels<channels>(source, target, across, up);
     });
-    return true;
 }
 
 }  // namespace

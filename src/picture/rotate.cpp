@@ -29,27 +29,73 @@ int saturated(double coordinate) {
     return int(std::clamp<double>(coordinate, Limits::min(), Limits::max()));
 }
 
+/// The smallest rectangle, right and top included, around the images of the four corners.
+template <typename Map>
+Rect cornerBounds(const Rect& rect, Map map) {
+    const Point a = map(rect.left, rect.bottom);
+    const Point b = map(rect.right, rect.bottom);
+    const Point c = map(rect.right, rect.top);
+    const Point d = map(rect.left, rect.top);
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    return {left, bottom, right, top};
+}
+
 /// A target row crosses many source rows. Tile by tile, those stay in the cache until they are used up.
 template <typename Body>
 void forEachTile(const BitmapDesc& bitmap, Body body) {
-    constexpr int kSide = 64;
-    for (int y = 0; y < bitmap.height; y += kSide) {
-        for (int x = 0; x < bitmap.width; x += kSide)
-            body(Rect::at({x, y}, {std::min(kSide, bitmap.width - x), std::min(kSide, bitmap.height - y)}));
+    constexpr Size kTile{32, 128};
+    for (int y = 0; y < bitmap.height; y += kTile.height) {
+        for (int x = 0; x < bitmap.width; x += kTile.width)
+            body(Rect::at({x, y}, {std::min(kTile.width, bitmap.width - x), std::min(kTile.height, bitmap.height - y)}));
+    }
+}
+
+/// The rectangle that holds the source of every pixel of the tile.
+template <typename SourceOf>
+Rect sourceArea(const Rect& tile, SourceOf sourceOf) {
+    const Rect corners = cornerBounds({tile.left, tile.bottom, tile.right - 1, tile.top - 1}, sourceOf);
+    return {corners.left, corners.bottom, corners.right + 1, corners.top + 1};
+}
+
+/// Always inlined, because a call that has no visible effect would be dropped.
+[[gnu::always_inline]] inline void prefetch(const BitmapDesc& bitmap, const Rect& area) {
+    constexpr int kSecondLevel = 2;
+    const Rect inside = area.intersected(bitmap.bounds());
+    for (int y = inside.bottom; y < inside.top; ++y) {
+        const std::uint8_t* first = bitmap.pixel(inside.left, y);
+        for (int i = 0; i < inside.width() * bitmap.channels(); i += kCacheLine)
+            __builtin_prefetch(first + i, 0, kSecondLevel);
+    }
+}
+
+/// Copies to each pixel of the tile the bytes at `pixelFor(x, y)`.
+template <int Channels, typename PixelFor>
+void copyPixels(BitmapDesc target, Rect tile, PixelFor pixelFor) {
+    for (int y = tile.bottom; y < tile.top; ++y) {
+        std::uint8_t* to = target.pixel(tile.left, y);
+        for (int x = tile.left; x < tile.right; ++x, to += Channels) std::memcpy(to, pixelFor(x, y), Channels);
     }
 }
 
 template <int Channels, typename SourceOf>
 void mapTile(BitmapDesc source, BitmapDesc target, Rect tile, Color background, SourceOf sourceOf) {
-    const void* uncovered = Channels == 3 ? &background.blue : &background.red;
-    for (int y = tile.bottom; y < tile.top; ++y) {
-        std::uint8_t* to = target.pixel(tile.left, y);
-        for (int x = tile.left; x < tile.right; ++x, to += Channels) {
+    // The processor does not foresee reads that jump from row to row: ask for the next tile's in good time.
+    prefetch(source, sourceArea(tile.moved({tile.width(), 0}), sourceOf));
+
+    const Rect wanted = sourceArea(tile, sourceOf);
+    const Rect present = wanted.intersected(source.bounds());
+    const auto at = [source](Point p) { return source.row(p.y) + std::int64_t{p.x} * Channels; };
+    const std::uint8_t* uncovered = Channels == 3 ? &background.blue : &background.red;
+    if (present.empty()) {
+        copyPixels<Channels>(target, tile, [=](int, int) { return uncovered; });
+    } else if (present == wanted) {
+        copyPixels<Channels>(target, tile, [=](int x, int y) { return at(sourceOf(x, y)); });
+    } else {
+        copyPixels<Channels>(target, tile, [=](int x, int y) {
             const Point from = sourceOf(x, y);
-            const bool covered = source.bounds().contains(from);
-            std::memcpy(to, covered ? source.row(from.y) + std::int64_t{from.x} * Channels : uncovered,
-                        Channels);
-        }
+            return present.contains(from) ? at(from) : uncovered;
+        });
     }
 }
 
@@ -101,14 +147,7 @@ Point rotatePoint(Point point, double radians, Point centre) {
 }
 
 Rect rotatedBounds(const Rect& rect, double radians, Point centre) {
-    const auto turned = [&](int x, int y) { return rotatePoint({x, y}, radians, centre); };
-    const Point a = turned(rect.left, rect.bottom);
-    const Point b = turned(rect.right, rect.bottom);
-    const Point c = turned(rect.right, rect.top);
-    const Point d = turned(rect.left, rect.top);
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
-    return {left, bottom, right, top};
+    return cornerBounds(rect, [&](int x, int y) { return rotatePoint({x, y}, radians, centre); });
 }
 
 Bitmap rotateBitmap(const BitmapDesc& source, int degrees, Color background) {

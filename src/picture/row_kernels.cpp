@@ -1,6 +1,7 @@
 #include "picture/row_kernels.h"
 
 #include <algorithm>
+#include <array>
 
 #include "picture/bitmap.h"
 
@@ -33,9 +34,8 @@ int halveVectors(const std::uint8_t*, const std::uint8_t*, std::uint8_t*, int) {
 namespace hn = hwy::HWY_NAMESPACE;
 
 using Bytes = hn::ScalableTag<std::uint8_t>;
-using Pairs = hn::Repartition<std::int16_t, Bytes>;
+using Pairs = hn::Repartition<std::uint16_t, Bytes>;
 using Quads = hn::Repartition<std::int32_t, Bytes>;
-using Floats = hn::Repartition<float, Bytes>;
 
 struct Planes {
     hn::Vec<Bytes> blue;
@@ -49,29 +49,62 @@ HWY_INLINE Planes loadPlanes(const std::uint8_t* row, std::int64_t x) {
     return planes;
 }
 
-/// The gray value of one pixel in every four, left in that pixel's byte.
-template <int Place>
-HWY_INLINE hn::Vec<Quads> everyFourthGray(const Planes& planes) {
-    const Quads d;
-    const auto blue = hn::ShiftRight<8 * Place>(hn::BitCast(d, planes.blue)) & hn::Set(d, 255);
-    const auto green = hn::ShiftRight<8 * Place>(hn::BitCast(d, planes.green)) & hn::Set(d, 255);
-    const auto red = hn::ShiftRight<8 * Place>(hn::BitCast(d, planes.red)) & hn::Set(d, 255);
-    const auto sum =
-        red * hn::Set(d, kRedWeight) + green * hn::Set(d, kGreenWeight) + blue * hn::Set(d, kBlueWeight);
-    // After the shift the sum is small enough for a float to divide it exactly.
-    const auto gray =
-        hn::ConvertTo(Floats(), hn::ShiftRight<6>(sum)) * hn::Set(Floats(), 64.0F / kWeightTotal);
-    return hn::ShiftLeft<8 * Place>(hn::ConvertTo(d, gray));
+/// For loops that go from left to right and would otherwise wait for memory.
+HWY_INLINE Planes loadPlanesReadingAhead(const std::uint8_t* row, std::int64_t x) {
+    constexpr std::size_t kAhead = 2048;
+    for (std::size_t i = 0; i < sizeof(Planes); i += kCacheLine) __builtin_prefetch(row + 3 * x + kAhead + i);
+    return loadPlanes(row, x);
+}
+
+HWY_INLINE hn::Vec<Pairs> evenBytes(hn::Vec<Bytes> bytes) {
+    return hn::BitCast(Pairs(), bytes) & hn::Set(Pairs(), 255);
+}
+
+HWY_INLINE hn::Vec<Pairs> oddBytes(hn::Vec<Bytes> bytes) {
+    return hn::ShiftRight<8>(hn::BitCast(Pairs(), bytes));
+}
+
+/// Exact for every 16-bit number.
+HWY_INLINE hn::Vec<Pairs> dividedBy100(hn::Vec<Pairs> value) {
+    return hn::ShiftRight<1>(hn::MulHigh(hn::ShiftRight<2>(value), hn::Set(Pairs(), 5243)));
+}
+
+/// Two decimal places of each gray weight.
+struct WeightDigits {
+    explicit WeightDigits(int place)
+        : blue(at(kBlueWeight, place)), green(at(kGreenWeight, place)), red(at(kRedWeight, place)) {}
+
+    static hn::Vec<Pairs> at(int weight, int place) {
+        // Given a constant, the compiler would replace each multiplication by slower shifts and sums.
+        const volatile auto digits = std::uint16_t(weight / place % 100);
+        return hn::Set(Pairs(), digits);
+    }
+
+    hn::Vec<Pairs> blue;
+    hn::Vec<Pairs> green;
+    hn::Vec<Pairs> red;
+};
+
+using Weights = std::array<WeightDigits, 3>;
+
+/// A long multiplication in which every step fits 16 bits. Its last carry is the gray value.
+HWY_INLINE hn::Vec<Pairs> weighted(const Weights& weights, hn::Vec<Pairs> blue, hn::Vec<Pairs> green,
+                                   hn::Vec<Pairs> red) {
+    auto carry = hn::Zero(Pairs());
+    for (const WeightDigits& digits : weights)
+        carry = dividedBy100(blue * digits.blue + green * digits.green + red * digits.red + carry);
+    return carry;
 }
 
 int grayVectors(const std::uint8_t* pixels, std::uint8_t* grays, int count) {
+    const Weights weights{WeightDigits(1), WeightDigits(100), WeightDigits(100 * 100)};
     const int lanes = int(hn::Lanes(Bytes()));
     int x = 0;
     for (; x <= count - lanes; x += lanes) {
-        const Planes planes = loadPlanes(pixels, x);
-        const auto gray = everyFourthGray<0>(planes) | everyFourthGray<1>(planes) |
-                          everyFourthGray<2>(planes) | everyFourthGray<3>(planes);
-        hn::StoreU(hn::BitCast(Bytes(), gray), Bytes(), grays + x);
+        const auto [blue, green, red] = loadPlanesReadingAhead(pixels, x);
+        const auto even = weighted(weights, evenBytes(blue), evenBytes(green), evenBytes(red));
+        const auto odd = weighted(weights, oddBytes(blue), oddBytes(green), oddBytes(red));
+        hn::StoreU(hn::BitCast(Bytes(), even | hn::ShiftLeft<8>(odd)), Bytes(), grays + x);
     }
     return x;
 }
@@ -104,21 +137,20 @@ int mirrorVectors(std::uint8_t* row, int count) {
 using HalfBytes = hn::Rebind<std::uint8_t, Pairs>;
 
 HWY_INLINE hn::Vec<Pairs> pairMeans(hn::Vec<Bytes> bytes) {
-    const auto pairs = hn::BitCast(Pairs(), bytes);
-    const auto low = hn::Set(Pairs(), 255);
-    return hn::ShiftRight<1>((pairs & low) + (hn::ShiftRight<8>(pairs) & low));
+    return hn::ShiftRight<1>(evenBytes(bytes) + oddBytes(bytes));
 }
 
 HWY_INLINE hn::Vec<HalfBytes> boxMeans(hn::Vec<Bytes> lower, hn::Vec<Bytes> upper) {
-    return hn::DemoteTo(HalfBytes(), hn::ShiftRight<1>(pairMeans(lower) + pairMeans(upper)));
+    const auto means = hn::ShiftRight<1>(pairMeans(lower) + pairMeans(upper));
+    return hn::DemoteTo(HalfBytes(), hn::BitCast(hn::RebindToSigned<Pairs>(), means));
 }
 
 int halveVectors(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count) {
     const int lanes = int(hn::Lanes(HalfBytes()));
     int x = 0;
     for (; x + lanes <= count; x += lanes, to += 3 * lanes) {
-        const Planes a = loadPlanes(lower, 2 * x);
-        const Planes b = loadPlanes(upper, 2 * x);
+        const Planes a = loadPlanesReadingAhead(lower, 2 * x);
+        const Planes b = loadPlanesReadingAhead(upper, 2 * x);
         hn::StoreInterleaved3(boxMeans(a.blue, b.blue), boxMeans(a.green, b.green), boxMeans(a.red, b.red),
                               HalfBytes(), to);
     }

@@ -6,6 +6,9 @@
 
 namespace kv {
 
+/// The bytes that one prefetch brings in.
+constexpr int kCacheLine = 64;
+
 /// The `grayValue` of each 24-bit pixel.
 void colorToGray(const std::uint8_t* pixels, std::uint8_t* grays, int count);
 
