@@ -1,7 +1,6 @@
 #include "picture/color_replace.h"
 
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -137,10 +136,7 @@ private:
 
 template <typename Rule>
 void replaceRun(Rule& rule, const std::uint8_t* from, std::uint8_t* to, int count) {
-    for (int i = 0; i < count; ++i, from += 3, to += 3) {
-        const Color color = rule(Color{from[0], from[1], from[2]});
-        std::memcpy(to, &color, 3);
-    }
+    for (int i = 0; i < count; ++i, from += 3, to += 3) storeColor(to, 3, rule(loadColor(from, 3)));
 }
 
 template <typename Rule>

@@ -1,7 +1,5 @@
 #include "picture/convert.h"
 
-#include <cstring>
-
 #include "picture/bit_row.h"
 #include "picture/dither.h"
 #include "picture/pixel_runs.h"
@@ -32,10 +30,6 @@ void forEachGrayRun(const std::uint8_t* row, int width, Use use) {
         colorToGray(row + 3 * x, grays.data(), count);
         use(grays.data(), x, count);
     });
-}
-
-void putColor(std::uint8_t* row, std::int64_t x, const Color& color) {
-    std::memcpy(row + 3 * x, &color, 3);
 }
 
 LookupTable grayValues(const Palette& palette) {
@@ -84,7 +78,7 @@ bool convert1ToGray8(const BitmapDesc& source, const BitmapDesc& target, const P
 
 bool convert1To24(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette) {
     return convertRows(source, target, {1, 24}, [&](const std::uint8_t* from, std::uint8_t* to, int width) {
-        for (int x = 0; x < width; ++x) putColor(to, x, palette.entries[bitAt(from, x)]);
+        for (int x = 0; x < width; ++x, to += 3) storeColor(to, 3, palette.entries[bitAt(from, x)]);
     });
 }
 
@@ -107,7 +101,7 @@ bool convert24To1(const BitmapDesc& source, const BitmapDesc& target, std::uint8
 bool convert8To24(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette) {
     const Palette colors = paddedWithGrays(palette);
     return convertRows(source, target, {8, 24}, [&](const std::uint8_t* from, std::uint8_t* to, int width) {
-        for (int x = 0; x < width; ++x) putColor(to, x, colors.entries[from[x]]);
+        for (int x = 0; x < width; ++x, to += 3) storeColor(to, 3, colors.entries[from[x]]);
     });
 }
 

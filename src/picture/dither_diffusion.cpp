@@ -62,8 +62,8 @@ private:
     std::array<std::array<std::int16_t, kReach + kBandRows>, 16> fronts_{};
 };
 
-/// The work rows. Rows 0 and up hold gray values, which `diffuse` turns into 0 or 255; rows −2 and −1 hold the
-/// errors that the band before has left.
+/// The work rows. Rows 0 and up hold gray values, which `diffuse` turns into 0 or 255; rows −2 and −1 hold
+/// the errors that the band before has left.
 class Band {
 public:
     explicit Band(int width)
@@ -132,7 +132,8 @@ private:
     const std::uint8_t* read(int y) {
         const int width = source_.width;
         std::uint8_t* row = grays_.row(y % 2);
-        convertToGray8({source_.row(std::min(y, source_.height - 1)), width, 1, source_.bytesPerRow, source_.bitsPerPixel},
+        convertToGray8({source_.row(std::min(y, source_.height - 1)), width, 1, source_.bytesPerRow,
+                        source_.bitsPerPixel},
                        {row, width, 1, grays_.bytesPerRow, 8}, palette_);
         row[width] = row[width + 1] = row[width - 1];
         return row;
@@ -158,7 +159,8 @@ bool convertTo1BitDiffused(const BitmapDesc& source, const BitmapDesc& target, c
         for (int y = 0; y < rows; ++y) smoothed.next(band.row(y));
         band.diffuse();
         for (int y = 0; y < rows; ++y)
-            packBits(target.row(bottom + y), target.width, [row = band.row(y)](int x) { return row[x] == 0; });
+            packBits(target.row(bottom + y), target.width,
+                     [row = band.row(y)](int x) { return row[x] == 0; });
     }
     return true;
 }

@@ -114,7 +114,8 @@ bool resample(const BitmapDesc& source, const BitmapDesc& target, Filter filter)
     const Axis up(source.height, target.height, filter);
     if (across.halves() && up.halves()) {
         for (int y = 0; y < target.height; ++y)
-            halveRows(source.row(2 * y), source.row(2 * y + 1), target.row(y), target.width, source.channels());
+            halveRows(source.row(2 * y), source.row(2 * y + 1), target.row(y), target.width,
+                      source.channels());
         return true;
     }
     return withChannels(source, [&](auto channels) {

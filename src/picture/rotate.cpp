@@ -47,7 +47,8 @@ void forEachTile(const BitmapDesc& bitmap, Body body) {
     constexpr Size kTile{32, 128};
     for (int y = 0; y < bitmap.height; y += kTile.height) {
         for (int x = 0; x < bitmap.width; x += kTile.width)
-            body(Rect::at({x, y}, {std::min(kTile.width, bitmap.width - x), std::min(kTile.height, bitmap.height - y)}));
+            body(Rect::at({x, y}, {std::min(kTile.width, bitmap.width - x),
+                                   std::min(kTile.height, bitmap.height - y)}));
     }
 }
 
@@ -74,7 +75,8 @@ template <int Channels, typename PixelFor>
 void copyPixels(BitmapDesc target, Rect tile, PixelFor pixelFor) {
     for (int y = tile.bottom; y < tile.top; ++y) {
         std::uint8_t* to = target.pixel(tile.left, y);
-        for (int x = tile.left; x < tile.right; ++x, to += Channels) std::memcpy(to, pixelFor(x, y), Channels);
+        for (int x = tile.left; x < tile.right; ++x, to += Channels)
+            std::memcpy(to, pixelFor(x, y), Channels);
     }
 }
 

@@ -2,25 +2,14 @@
 
 #include <numeric>
 
-#include <hwy/targets.h>
-
 #include "support/bitmaps.h"
+#include "support/instruction_sets.h"
 
 namespace kv {
 namespace {
 
+using test::onEveryTarget;
 using test::randomBitmap;
-
-/// Runs the check once for each instruction set that this processor has.
-template <typename Check>
-void onEveryTarget(Check check) {
-    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
-        SCOPED_TRACE(hwy::TargetName(target));
-        hwy::SetSupportedTargetsForTest(target);
-        check();
-    }
-    hwy::SetSupportedTargetsForTest(0);
-}
 
 TEST(PixelRuns, EveryInstructionSetLooksUpWeighsAndBlendsAlike) {
     constexpr int kCount = kRunLength - 1;

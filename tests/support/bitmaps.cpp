@@ -1,5 +1,6 @@
 #include "support/bitmaps.h"
 
+#include <cstring>
 #include <random>
 
 namespace kv {
@@ -37,6 +38,21 @@ Color colorAt(const BitmapDesc& bitmap, int x, int y) {
     if (bitmap.bitsPerPixel == 1) return (bitmap.row(y)[x / 8] & (0x80 >> x % 8)) != 0 ? kBlack : kWhite;
     const std::uint8_t* pixel = bitmap.pixel(x, y);
     return bitmap.bitsPerPixel == 8 ? Color::gray(*pixel) : Color::rgb(pixel[2], pixel[1], pixel[0]);
+}
+
+Bitmap paintedBitmap(Size size, int bitsPerPixel, const std::function<Color(int, int)>& colorOf) {
+    Bitmap bitmap = Bitmap::create(size.width, size.height, bitsPerPixel);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Color color = colorOf(x, y);
+            if (bitsPerPixel != 1) {
+                std::memcpy(bitmap.pixel(x, y), &color, bitmap.channels());
+            } else if (color == kBlack) {
+                bitmap.row(y)[x / 8] |= 0x80 >> x % 8;
+            }
+        }
+    }
+    return bitmap;
 }
 
 testing::AssertionResult samePixels(const BitmapDesc& actual, const BitmapDesc& expected) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "picture/bitmap.h"
@@ -20,6 +22,9 @@ Bitmap randomBitmap(int width, int height, int bitsPerPixel, unsigned seed = 1);
 
 /// A 24-bit pixel as it is, an 8-bit value as a gray, a set bit as black.
 Color colorAt(const BitmapDesc& bitmap, int x, int y);
+
+/// A bitmap for which `colorAt` gives `colorOf(x, y)`.
+Bitmap paintedBitmap(Size size, int bitsPerPixel, const std::function<Color(int, int)>& colorOf);
 
 /// Compares size, depth and pixels, not the padding, and names the first difference.
 testing::AssertionResult samePixels(const BitmapDesc& actual, const BitmapDesc& expected);
