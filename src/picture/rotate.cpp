@@ -45,6 +45,7 @@ Rect cornerBounds(const Rect& rect, Map map) {
 template <typename Body>
 void forEachTile(const BitmapDesc& bitmap, Body body) {
     constexpr Size kTile{32, 128};
+    static_assert(kTile.width % 8 == 0, "a tile of a 1-bit bitmap starts at a byte");
     for (int y = 0; y < bitmap.height; y += kTile.height) {
         for (int x = 0; x < bitmap.width; x += kTile.width)
             body(Rect::at({x, y}, {std::min(kTile.width, bitmap.width - x),
@@ -52,7 +53,7 @@ void forEachTile(const BitmapDesc& bitmap, Body body) {
     }
 }
 
-/// The rectangle that holds the source of every pixel of the tile.
+/// The rectangle that holds the source of every pixel of the tile; a turn has its extremes at the corners.
 template <typename SourceOf>
 Rect sourceArea(const Rect& tile, SourceOf sourceOf) {
     const Rect corners = cornerBounds({tile.left, tile.bottom, tile.right - 1, tile.top - 1}, sourceOf);
