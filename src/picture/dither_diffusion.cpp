@@ -1,4 +1,5 @@
 #include <array>
+#include <bit>
 #include <random>
 
 #include "picture/bit_row.h"
@@ -43,7 +44,7 @@ private:
 class RecentErrors {
 public:
     /// Index it by the row, from −2.
-    std::int16_t* front(int step) { return &fronts_[unsigned(step) % fronts_.size()][kReach]; }
+    std::int16_t* front(int step) { return &fronts_[unsigned(step) % kKept][kReach]; }
 
     /// The weighted mean of the errors that reach each pixel of the front.
     Front inherited(int step) {
@@ -59,7 +60,10 @@ public:
     }
 
 private:
-    std::array<std::array<std::int16_t, kReach + kBandRows>, 16> fronts_{};
+    /// The next power of two above the age of the oldest front that counts.
+    static constexpr unsigned kKept = std::bit_ceil(unsigned{kLag * kReach + kReach + 1});
+
+    std::array<std::array<std::int16_t, kReach + kBandRows>, kKept> fronts_{};
 };
 
 /// The work rows. Rows 0 and up hold gray values, which `diffuse` turns into 0 or 255; rows −2 and −1 hold
@@ -98,6 +102,7 @@ private:
         }
 
         for (int y = 0; y < kBandRows; ++y) row(y)[step - kLag * y] = grays[y];
+        // Ahead of the front the last band's errors come in; behind it ours take their place.
         for (int y = -kReach; y < 0; ++y) {
             error[y] = row(y)[step - kLag * y];
             row(y)[step - kLag * (kBandRows + y)] = error[kBandRows + y];
