@@ -1,0 +1,94 @@
+#include "app/application.h"
+
+#include "app/command_line.h"
+#include "app/language_choice.h"
+#include "app/main_window.h"
+#include "app/menus.h"
+#include "app/picture_closing.h"
+#include "app/picture_window_proc.h"
+#include "platform/files.h"
+#include "platform/message_loop.h"
+#include "ui/debug_panel.h"
+#include "ui/menu.h"
+#include "ui/message_box.h"
+#include "ui/panel_page.h"
+
+namespace kv {
+namespace {
+
+constexpr const char* kConfigFileName = "Kestr200.cfg";
+
+void readConfiguration(const std::vector<std::string>& arguments) {
+    Application& a = app();
+    CommandLine options = parseCommandLine(arguments);
+    const std::string home = programDirectory();
+    a.programPath = arguments.empty() ? "" : arguments.front();
+    a.loadDir = a.saveDir = a.maskDir = joinPath(home, "");
+    a.configDir = options.configDir.value_or(home);
+    a.language = options.language;
+    a.picturesToOpen = std::move(options.pictures);
+    a.config = Dictionary(joinPath(a.configDir, kConfigFileName));
+    static_cast<Settings&>(a) = Settings::read(a.config);
+}
+
+void installShortcuts() {
+    for (const PictureWindow* window : app().windowList.all()) app().pictureMenu->updateTexts(window->frame());
+    app().frameMenu->updateTexts(app().mainFrame);
+}
+
+/// The few calls that go from a lower floor to a higher one.
+void connectFloors() {
+    Application& a = app();
+    memoryManager().onOutOfMemory = showOutOfMemory;
+    a.returnFocus = returnFocusToPicture;
+    a.shortcutsChanged = installShortcuts;
+    a.pictureWindowProc = pictureWindowProc;
+}
+
+void createGlobalObjects() {
+    Application& a = app();
+    a.debugPanel = std::make_unique<DebugPanel>();
+    a.globalDialog = std::make_unique<GlobalDialog>();
+}
+
+/// Their destructors store their values in the configuration.
+void deleteGlobalObjects() {
+    Application& a = app();
+    a.frameMenu.reset();
+    a.pictureMenu.reset();
+}
+
+void shutDown() {
+    Application& a = app();
+    while (a.windowList.count() > 0) closePictureWindow(*a.windowList.getAt(a.windowList.count() - 1));
+    deleteGlobalObjects();
+    a.Settings::store(a.config);
+    a.debugPanel->storeDisplayState();
+    a.config.save();
+
+    // The log works to the very end.
+    a.debugPanel.reset();
+    a.globalDialog.reset();
+    memoryManager().onOutOfMemory = nullptr;
+    destroyMainWindow();
+}
+
+}  // namespace
+
+Application::Application() = default;
+Application::~Application() = default;
+
+void runEditor(const std::vector<std::string>& arguments) {
+    Application application;
+    readConfiguration(arguments);
+    connectFloors();
+    createMenus();
+    chooseLanguage();
+    createMainWindow();
+    createGlobalObjects();
+    showMainWindow();
+    runMessageLoop();
+    shutDown();
+}
+
+}  // namespace kv

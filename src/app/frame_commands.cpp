@@ -1,0 +1,46 @@
+#include "app/frame_commands.h"
+
+#include "app/application.h"
+#include "ui/commands.h"
+
+namespace kv {
+namespace {
+
+// Each of these ignores the commands of the other menus.
+
+void runFileCommand(int id) {
+    switch (id) {
+        case Cmd::Quit: return app().mainFrame.post(Close{});
+        default: return;
+    }
+}
+
+void runColorCommand(int id) {
+    switch (id) {
+        case Cmd::SwapColors: return std::swap(settings().foreground, settings().background);
+        default: return;
+    }
+}
+
+void runWindowCommand(int id) {
+    if (id >= Cmd::FirstWindow && id <= Cmd::LastWindow) {
+        if (const PictureWindow* window = app().windowList.getAt(id - Cmd::FirstWindow)) window->frame().select();
+    }
+    switch (id) {
+        case Cmd::Cascade: return cascadeWindows(CascadeStep::Stepped);
+        case Cmd::AllSamePosition: return cascadeWindows(CascadeStep::SamePosition);
+        case Cmd::ArrangeMinimized: return arrangeMinimizedWindows();
+        case Cmd::MinimizeAll: return minimizeAllWindows();
+        default: return;
+    }
+}
+
+}  // namespace
+
+void runFrameCommand(int id) {
+    runFileCommand(id);
+    runColorCommand(id);
+    runWindowCommand(id);
+}
+
+}  // namespace kv

@@ -1,0 +1,80 @@
+#include "app/main_window.h"
+
+#include "app/application.h"
+#include "app/frame_commands.h"
+#include "config/language.h"
+#include "mem/ref_counted.h"
+#include "picture/dither.h"
+#include "platform/desktop.h"
+#include "platform/message_loop.h"
+#include "ui/display.h"
+#include "ui/menu.h"
+
+namespace kv {
+namespace {
+
+enum TimerId { kStartUpTimer = 3, kDeferredReleaseTimer = 13 };
+constexpr int kTimerDelay = 500;
+constexpr const char* kPlaceKey = "MAIN_WINDOW";
+
+void showBackdrop() {
+    Bitmap logo = loadLogo();
+    if (displayNeedsDithering()) {
+        Bitmap dithered = Bitmap::create(logo.width, logo.height, 8);
+        ditherRows(logo, logo.bounds(), dithered);
+        logo = std::move(dithered);
+    }
+    const std::string line = textOf("ID_COPYRIGHT") + " - " + textOf("ID_VERSION");
+    app().mainFrame.setBackdrop(viewOf(logo, Palette::cube()), {50, 50}, line, {20, 20}, panelFont());
+}
+
+void releaseDeferred() {
+    memoryManager().flushDeferred();
+    deferredDeleteList().releaseAll();
+}
+
+void openStartPictures() {
+}
+
+void mainWindowProc(const Message& message) {
+    match(
+        message,
+        [](const Command& command) { runFrameCommand(command.id); },
+        [](const Timer& timer) { timer.id == kStartUpTimer ? openStartPictures() : releaseDeferred(); },
+        [](const Close&) {
+            config().setScreenRect(kPlaceKey, app().mainFrame.screenRect(), screenSize());
+            quitMessageLoop();
+        });
+}
+
+}  // namespace
+
+void createMainWindow() {
+    Application& a = app();
+    a.mainFrame = MainFrame::create("Kestrovane");
+    a.mainFrame.setHandler(mainWindowProc);
+    a.frameMenu->build(a.mainFrame);
+    a.windowList.updateWindowMenu();
+    showBackdrop();
+
+    memoryManager().deferred.startTimer = deferredDeleteList().startTimer = [frame = a.mainFrame] {
+        frame.startTimerOnce(kDeferredReleaseTimer, kTimerDelay);
+    };
+}
+
+void showMainWindow() {
+    const MainFrame& frame = app().mainFrame;
+    const Size screen = screenSize();
+    const Rect usual = Rect::at({screen.width / 6, screen.height / 6}, {2 * screen.width / 3, 2 * screen.height / 3});
+    frame.setScreenRect(config().getScreenRect(kPlaceKey, screen).value_or(usual));
+    refreshPanels();
+    frame.activate();
+    frame.startTimerOnce(kStartUpTimer, kTimerDelay);
+}
+
+void destroyMainWindow() {
+    releaseDeferred();
+    app().mainFrame.destroy();
+}
+
+}  // namespace kv

@@ -1,0 +1,75 @@
+#include "app/picture_commands.h"
+
+#include "app/application.h"
+#include "picture/convert.h"
+#include "ui/commands.h"
+
+namespace kv {
+namespace {
+
+template <typename Change>
+void changeMask(PictureWindow& window, Change change) {
+    const bool hadMask = bool(window.mask);
+    if (!window.createMask()) return;
+    if (window.saveWholePicture(kMaskLayer)) {
+        change(window.mask);
+        window.layerChanged(Layer::Mask);
+    } else if (!hadMask) {
+        window.mask = {};
+    }
+}
+
+// Each of these ignores the commands of the other menus.
+
+void runFileCommand(PictureWindow& window, int id) {
+    switch (id) {
+        case Cmd::Close: return window.frame().post(Close{});
+        default: return;
+    }
+}
+
+void runMaskCommand(PictureWindow& window, int id) {
+    switch (id) {
+        case Cmd::DeleteMask: return changeMask(window, [](const Bitmap& mask) { fillBytes(mask, kUnprotected); });
+        case Cmd::InvertMask: return changeMask(window, [](const Bitmap& mask) { invertRect8(mask); });
+        default: return;
+    }
+}
+
+void runEditCommand(PictureWindow& window, int id) {
+    switch (id) {
+        case Cmd::Undo: return window.undo();
+        case Cmd::Redo: return window.redo();
+        case Cmd::EditPicture: return window.setEditMode({.editTarget = Layer::Picture});
+        case Cmd::EditMask: return window.setEditMode({.editTarget = Layer::Mask});
+        case Cmd::UseMask:
+        case Cmd::RespectMask: return window.setEditMode({.useMask = !window.useMask});
+        case Cmd::UseTempMask: return window.setEditMode({.useTempMask = !window.useTempMask});
+        default: return;
+    }
+}
+
+void runViewCommand(PictureWindow& window, int id) {
+    switch (id) {
+        case Cmd::ZoomOut: return window.setZoom(zoomedOut(window.zoom));
+        case Cmd::Zoom100: return window.setZoom({});
+        case Cmd::ZoomIn: return window.setZoom(zoomedIn(window.zoom));
+        case Cmd::FitWindow: return window.fitFrameToPicture();
+        case Cmd::FitPicture: return window.zoomToFit(PictureWindow::Enlarge::Yes);
+        case Cmd::ShowPicture: return window.setEditMode({.displayBits = kPictureLayer});
+        case Cmd::ShowMask: return window.setEditMode({.displayBits = kMaskLayer});
+        case Cmd::ShowPictureAndMask: return window.setEditMode({.displayBits = kPictureLayer | kMaskLayer});
+        default: return;
+    }
+}
+
+}  // namespace
+
+void runPictureCommand(PictureWindow& window, int id) {
+    runFileCommand(window, id);
+    runMaskCommand(window, id);
+    runEditCommand(window, id);
+    runViewCommand(window, id);
+}
+
+}  // namespace kv

@@ -1,0 +1,107 @@
+#include "config/dictionary.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+#include "config/text.h"
+
+namespace kv {
+namespace {
+
+template <typename Number, typename Parse>
+std::vector<Number> leadingNumbers(const char* text, std::size_t count, Parse parse) {
+    std::vector<Number> numbers;
+    while (text && numbers.size() < count) {
+        char* end = nullptr;
+        const Number number = parse(text, &end);
+        if (end == text) break;
+        numbers.push_back(number);
+        text = end;
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::vector<int> leadingInts(const char* text, std::size_t count) {
+    return leadingNumbers<int>(text, count, [](const char* start, char** end) {
+        return int(std::clamp<long long>(std::strtoll(start, end, 10), INT_MIN, INT_MAX));
+    });
+}
+
+Dictionary::Dictionary(std::string path) : path_(std::move(path)) {
+    load();
+}
+
+std::uint8_t Dictionary::hashKey(std::string_view key) {
+    const std::string_view start = key.substr(0, 20);
+    return std::uint8_t(std::accumulate(start.begin(), start.end(), 0));
+}
+
+void Dictionary::clear() {
+    buckets_ = {};
+}
+
+void Dictionary::setString(std::string_view key, std::string_view value) {
+    auto& bucket = buckets_[hashKey(key)];
+    const auto entry = std::ranges::find(bucket, key, &DictionaryEntry::key);
+    if (entry == bucket.end()) {
+        bucket.push_back({std::string(key), std::string(value)});
+    } else {
+        entry->value = value;
+    }
+}
+
+const char* Dictionary::getString(std::string_view key) const {
+    const auto& bucket = buckets_[hashKey(key)];
+    const auto entry = std::ranges::find(bucket, key, &DictionaryEntry::key);
+    return entry == bucket.end() ? nullptr : entry->value.c_str();
+}
+
+std::string Dictionary::getStringDefault(std::string_view key, std::string_view fallback) const {
+    const char* value = getString(key);
+    return std::string(value ? value : fallback);
+}
+
+void Dictionary::setInt(std::string_view key, int value) {
+    setString(key, std::to_string(value));
+}
+
+std::optional<int> Dictionary::queryInt(std::string_view key) const {
+    const std::vector<int> numbers = leadingInts(getString(key), 1);
+    return numbers.empty() ? std::nullopt : std::optional(numbers[0]);
+}
+
+void Dictionary::setColor(std::string_view key, Color color) {
+    setString(key, format("%d %d %d", color.red, color.green, color.blue));
+}
+
+Color Dictionary::getColor(std::string_view key, Color fallback) const {
+    std::vector<int> channels = leadingInts(getString(key), 3);
+    if (channels.size() < 3) return fallback;
+    for (int& channel : channels) channel = std::clamp(channel, 0, 255);
+    return Color::rgb(channels[0], channels[1], channels[2]);
+}
+
+void Dictionary::setScreenRect(std::string_view key, const Rect& rect, Size screen) {
+    const double width = screen.width;
+    const double height = screen.height;
+    setString(key, format("%lf %lf %lf %lf", rect.left / width, rect.bottom / height, rect.width() / width, rect.height() / height));
+}
+
+std::optional<Rect> Dictionary::getScreenRect(std::string_view key, Size screen) const {
+    const auto shares = leadingNumbers<double>(getString(key), 4, [](const char* start, char** end) { return std::strtod(start, end); });
+    if (shares.size() < 4 || std::ranges::any_of(shares, [](double share) { return std::isnan(share); })) return std::nullopt;
+
+    const auto pixels = [](double share, int whole, int least, int most) {
+        return int(std::min<double>(std::max<double>(share * whole, least), most));
+    };
+    const Size size{pixels(shares[2], screen.width, 10, screen.width), pixels(shares[3], screen.height, 10, screen.height)};
+    return Rect::at({pixels(shares[0], screen.width, 0, screen.width - size.width),
+                     pixels(shares[1], screen.height, 0, screen.height - size.height)},
+                    size);
+}
+
+}  // namespace kv

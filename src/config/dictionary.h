@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace kv {
+
+/// Texts by key: the configuration, and the texts of the chosen language. Keys are case-sensitive.
+class Dictionary {
+public:
+    /// A dictionary that is never saved.
+    Dictionary() = default;
+    /// Loads what can be read of the file; a missing or damaged file is no error.
+    explicit Dictionary(std::string path);
+    /// Replaces the file safely. False when it could not be written.
+    bool save() const;
+    void clear();
+
+    void setString(std::string_view key, std::string_view value);
+    /// Null for an absent key. Valid until the dictionary is changed.
+    const char* getString(std::string_view key) const;
+    std::string getStringDefault(std::string_view key, std::string_view fallback) const;
+
+    void setInt(std::string_view key, int value);
+    /// The number at the start of the text, if there is one.
+    std::optional<int> queryInt(std::string_view key) const;
+    int getInt(std::string_view key, int fallback) const { return queryInt(key).value_or(fallback); }
+
+    void setColor(std::string_view key, Color color);
+    Color getColor(std::string_view key, Color fallback) const;
+
+    /// A window's place is stored in fractions of the screen, so it suits any screen.
+    void setScreenRect(std::string_view key, const Rect& rect, Size screen);
+    /// Always inside the screen, and at least 10 pixels wide and high.
+    std::optional<Rect> getScreenRect(std::string_view key, Size screen) const;
+
+private:
+    struct DictionaryEntry {
+        std::string key;
+        std::string value;
+    };
+
+    static std::uint8_t hashKey(std::string_view key);
+    void load();
+
+    /// The file lists the entries bucket by bucket, each in the order of their first setting.
+    std::array<std::vector<DictionaryEntry>, 256> buckets_;
+    std::string path_;
+};
+
+/// Up to `count` whole numbers from the start of a text, each limited to what an int holds.
+std::vector<int> leadingInts(const char* text, std::size_t count);
+
+}  // namespace kv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "config/settings.h"
+#include "config/text.h"
+
+namespace kv {
+
+/// A text in both languages; null where one of them lacks it.
+struct LanguageRow {
+    const char* key;
+    const char* english;
+    const char* german;
+};
+std::span<const LanguageRow> languageTable();
+
+Dictionary makeLanguageTexts(int language);
+
+/// The text of a key in the chosen language; the key itself when there is none.
+std::string textOf(std::string_view key);
+
+/// The text of a key, taken as a printf format.
+template <typename... Arguments>
+std::string formatText(std::string_view key, Arguments... arguments) {
+    return format(textOf(key).c_str(), arguments...);
+}
+
+}  // namespace kv

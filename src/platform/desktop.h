@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/message.h"
+
+namespace kv {
+
+/// The connection to the window system; it outlives every window. Without a display it says so in one line and
+/// ends the program with a failure status.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+/// Of the primary screen, whose lower left corner is the origin of all screen coordinates.
+Size screenSize();
+/// The screen that shows a point, or the primary one.
+Rect screenAround(Point point);
+int screenColors();
+Color dialogBackground();
+
+/// The language of the desktop's own texts, such as a message box's buttons: "de" or "en".
+void setDesktopLanguage(std::string_view language);
+
+/// The modifiers as of the last input. Where a message carries them, use those.
+InputState currentInput();
+void beep();
+
+/// Shows the wait pointer everywhere while it lives.
+class WaitPointer {
+public:
+    WaitPointer();
+    ~WaitPointer();
+    WaitPointer(const WaitPointer&) = delete;
+    WaitPointer& operator=(const WaitPointer&) = delete;
+};
+
+enum class BoxStyle {
+    /// OK, with the error icon.
+    Error,
+    /// Yes or No, with the error icon. Esc means No.
+    ErrorYesNo,
+    /// Yes or No, with the question icon. Esc means No.
+    Question,
+    /// A question whose No loses work, so that only its two buttons answer it.
+    Decision,
+};
+
+/// Shows the texts as they are. True for OK and Yes.
+bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style);
+
+/// True while a modal dialog, a message box or one of the desktop's dialogs is open.
+bool isModalRunning();
+
+}  // namespace kv

@@ -1,0 +1,160 @@
+#include "platform/desktop.h"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTranslator>
+
+#include "platform/font.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/input_filter.h"
+#include "platform/qt/queue.h"
+#include "platform/qt/screen.h"
+
+namespace kv {
+namespace {
+
+int pretendedColors = 0;
+
+/// While Qt connects, its only fatal error is a missing display, about which it would write a page and abort.
+class QuietConnecting {
+public:
+    QuietConnecting() : previous_(qInstallMessageHandler(report)) {}
+    void done() const { qInstallMessageHandler(previous_); }
+
+private:
+    static void report(QtMsgType type, const QMessageLogContext&, const QString&) {
+        if (type != QtFatalMsg) return;
+        std::fputs("kestrovane: cannot open a display\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    QtMessageHandler previous_;
+};
+
+class DecisionBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (event->spontaneous()) return event->ignore();
+        QMessageBox::closeEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!event->matches(QKeySequence::Cancel)) QMessageBox::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
+struct Desktop::Connection {
+    // Qt gets none of the real arguments: it would take a picture named "-style" for an option of its own.
+    int argumentCount = 1;
+    char programName[11] = "kestrovane";
+    char* arguments[2] = {programName, nullptr};
+    QuietConnecting connecting;
+    QApplication application{argumentCount, arguments};
+    qt::InputFilter inputFilter;
+};
+
+Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
+    connection_->connecting.done();
+    // Qt takes over the user's locale, in which stored numbers could get a decimal comma.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(":/images/program-icon.png"));
+    connection_->application.installEventFilter(&connection_->inputFilter);
+}
+
+Desktop::~Desktop() {
+    qt::discard([](const Event&) { return true; });
+}
+
+Size screenSize() {
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return {size.width(), size.height()};
+}
+
+Rect screenAround(Point point) {
+    const QScreen* screen = QGuiApplication::screenAt(qt::toScreen(Rect::at(point, {1, 1})).topLeft());
+    return qt::fromScreen((screen ? screen : QGuiApplication::primaryScreen())->geometry());
+}
+
+int screenColors() {
+    return pretendedColors > 0 ? pretendedColors : 1 << std::min(QGuiApplication::primaryScreen()->depth(), 24);
+}
+
+void qt::pretendScreenColors(int colors) {
+    pretendedColors = colors;
+}
+
+Color dialogBackground() {
+    const QColor color = QApplication::palette().window().color();
+    return Color::rgb(color.red(), color.green(), color.blue());
+}
+
+void setDesktopLanguage(std::string_view language) {
+    if (language == "en") return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load("qtbase_" + qt::toQt(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+InputState currentInput() {
+    return qt::inputState(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
+}
+
+void beep() {
+    QApplication::beep();
+}
+
+WaitPointer::WaitPointer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitPointer::~WaitPointer() {
+    QApplication::restoreOverrideCursor();
+}
+
+bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style) {
+    const auto box = style == BoxStyle::Decision ? std::make_unique<DecisionBox>(qt::dialogOwner())
+                                                 : std::make_unique<QMessageBox>(qt::dialogOwner());
+    box->setWindowTitle(qt::toQt(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(qt::toQt(text));
+    box->setIcon(style == BoxStyle::Error || style == BoxStyle::ErrorYesNo ? QMessageBox::Critical : QMessageBox::Question);
+    box->setStandardButtons(style == BoxStyle::Error ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(style == BoxStyle::Error ? QMessageBox::Ok : QMessageBox::Yes);
+    return qt::runModal(*box) != QMessageBox::No;
+}
+
+bool isModalRunning() {
+    return qt::topModal() != nullptr;
+}
+
+FontMetrics findFontMetrics(const Font& font) {
+    const QFontMetrics metrics(qt::toQt(font));
+    return {metrics.height(), metrics.descent()};
+}
+
+int textWidth(const Font& font, std::string_view text) {
+    return QFontMetrics(qt::toQt(font)).horizontalAdvance(qt::toQt(text));
+}
+
+std::optional<Font> showFontDialog(const Font& initial) {
+    QFontDialog dialog(qt::toQt(initial), qt::dialogOwner());
+    if (qt::runModal(dialog) != QDialog::Accepted) return std::nullopt;
+    return qt::fromQt(dialog.selectedFont());
+}
+
+}  // namespace kv

@@ -1,0 +1,188 @@
+#include "platform/qt/queue.h"
+
+#include <deque>
+
+#include <QApplication>
+#include <QPointer>
+
+#include "platform/qt/canvas_widget.h"
+#include "platform/qt/frame_widgets.h"
+#include "platform/qt/node.h"
+
+namespace kv::qt {
+namespace {
+
+std::deque<Event> waiting;
+std::vector<QPointer<QWidget>> modals;
+std::function<void()> waitHook;
+int interruptions = 0;
+bool quitting = false;
+
+bool isMouseOrKey(const Message& message) {
+    return isOneOf<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp>(message);
+}
+
+/// A request of the user's that may free or replace anything.
+bool isOrder(const Message& message) {
+    return isOneOf<Command, ControlEvent, Close, FilesDropped>(message);
+}
+
+/// Input may have been waiting since before a modal window came up; that window blocks it all the same.
+bool isDeliverable(const Event& event) {
+    if (!event.window) return false;
+    const bool input = isOrder(event.message) || isOneOf<MouseMove, ButtonDown, KeyDown>(event.message);
+    return !input || !isBlocked(widgetOf(event.window));
+}
+
+/// Painting comes last, so that it catches up with a whole burst of input at once.
+std::optional<Event> takeMessage() {
+    while (!waiting.empty()) {
+        Event event = std::move(waiting.front());
+        waiting.pop_front();
+        if (isDeliverable(event)) return event;
+    }
+    return CanvasWidget::takeNextPaint();
+}
+
+void waitForEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (waitHook) return waitHook();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+/// The next message; nothing as soon as `running` no longer holds.
+std::optional<Event> getMessage(const std::function<bool()>& running) {
+    while (running()) {
+        if (auto event = takeMessage()) return event;
+        waitForEvents();
+    }
+    return std::nullopt;
+}
+
+void dispatchWhile(const std::function<bool()>& running) {
+    while (const auto event = getMessage(running)) send(*event);
+}
+
+}  // namespace
+
+void post(Event event) {
+    waiting.push_back(std::move(event));
+}
+
+void send(const Event& event) {
+    if (!event.window) return;
+    // A copy, because the handler may destroy its window.
+    if (const MessageHandler handler = event.window.node()->handler) handler(event.message);
+}
+
+void discard(const std::function<bool(const Event&)>& unwanted) {
+    std::erase_if(waiting, unwanted);
+}
+
+void discardTimer(const Window& window, int id) {
+    discard([&](const Event& event) {
+        const auto* timer = std::get_if<Timer>(&event.message);
+        return timer && timer->id == id && event.window == window;
+    });
+}
+
+void interruptPrivateLoops() {
+    ++interruptions;
+}
+
+void runModal(QWidget* widget, const std::function<bool()>& running) {
+    interruptPrivateLoops();
+    const bool waitPointerShown = QApplication::overrideCursor() != nullptr;
+    if (waitPointerShown) QApplication::setOverrideCursor(Qt::ArrowCursor);
+
+    modals.emplace_back(widget);
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    dispatchWhile(running);
+    modals.pop_back();
+
+    if (waitPointerShown) QApplication::restoreOverrideCursor();
+}
+
+int runModal(QDialog& dialog) {
+    runModal(&dialog, [&] { return dialog.isVisible(); });
+    return dialog.result();
+}
+
+QWidget* topModal() {
+    return modals.empty() ? nullptr : modals.back().data();
+}
+
+QWidget* dialogOwner() {
+    for (auto modal = modals.rbegin(); modal != modals.rend(); ++modal) {
+        if (*modal && (*modal)->isVisible()) return *modal;
+    }
+    return MainWidget::instance();
+}
+
+bool isBlocked(const QWidget* widget) {
+    return !modals.empty() && widget->window() != topModal();
+}
+
+bool hasMessages() {
+    return !waiting.empty() || CanvasWidget::anyNeedsPaint();
+}
+
+void setWaitHook(std::function<void()> wait) {
+    waitHook = std::move(wait);
+}
+
+}  // namespace kv::qt
+
+namespace kv {
+
+void runMessageLoop() {
+    qt::quitting = false;
+    qt::dispatchWhile([] { return !qt::quitting; });
+}
+
+void quitMessageLoop() {
+    qt::quitting = true;
+}
+
+PrivateLoop::PrivateLoop(Window owner) : owner_(std::move(owner)), interruptionsAtStart_(qt::interruptions) {}
+
+std::optional<Event> PrivateLoop::next() {
+    const auto running = [this] { return owner_.isVisible() && qt::interruptions == interruptionsAtStart_; };
+    while (auto event = qt::getMessage(running)) {
+        if (qt::isMouseOrKey(event->message)) return event;
+
+        const bool anotherActivated = isOneOf<Activated>(event->message) && !qt::widgetOf(event->window)->isAncestorOf(qt::widgetOf(owner_));
+        if (anotherActivated || qt::isOrder(event->message) || isOneOf<Minimized, ProgramEnded>(event->message)) {
+            putBack(std::move(*event));
+            qt::interruptPrivateLoops();
+        } else {
+            dispatch(*event);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MouseMove> PrivateLoop::nextDragMove() {
+    while (auto event = next()) {
+        const auto* move = std::get_if<MouseMove>(&event->message);
+        // A move with no button down means that the release was lost.
+        if (isOneOf<ButtonDown, ButtonUp>(event->message) || (move && !move->keys.anyButton())) {
+            putBack(std::move(*event));
+            break;
+        }
+        if (move && event->window == owner_) return *move;
+        if (!move) dispatch(*event);
+    }
+    return std::nullopt;
+}
+
+void PrivateLoop::putBack(Event event) {
+    qt::waiting.push_front(std::move(event));
+}
+
+void PrivateLoop::dispatch(const Event& event) {
+    qt::send(event);
+}
+
+}  // namespace kv

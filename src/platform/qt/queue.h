@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/message_loop.h"
+
+// Qt's handlers only post. The editor's code runs from this queue, never from inside a Qt event, so it may
+// destroy any window and open any dialog. The queue's loops never call exec().
+namespace kv::qt {
+
+void post(Event event);
+/// Calls the window's handler now.
+void send(const Event& event);
+/// Drops the waiting messages that `unwanted` picks.
+void discard(const std::function<bool(const Event&)>& unwanted);
+void discardTimer(const Window& window, int id);
+
+/// Ends every private loop that runs now.
+void interruptPrivateLoops();
+
+/// Shows a top-level widget, blocks all others, and dispatches messages for as long as `running` holds.
+void runModal(QWidget* widget, const std::function<bool()>& running);
+/// The same for one of Qt's dialogs, until it is finished. Returns its result.
+int runModal(QDialog& dialog);
+/// The modal widget that runs now, or null.
+QWidget* topModal();
+/// The widget that should own a new top-level one: the innermost modal one, else the main window.
+QWidget* dialogOwner();
+/// True when a modal widget keeps input from this one.
+bool isBlocked(const QWidget* widget);
+
+/// True when a message waits, painting included.
+bool hasMessages();
+/// Replaces the wait for the window system's events, so that a test can take its turn whenever the editor is idle.
+void setWaitHook(std::function<void()> wait);
+
+}  // namespace kv::qt

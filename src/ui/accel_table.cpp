@@ -1,0 +1,95 @@
+#include "ui/accel_table.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "config/language.h"
+
+namespace kv {
+namespace {
+
+/// The name is also its own language key.
+std::string virtualKeyName(VirtualKey key) {
+    if (key >= VirtualKey::F1 && key <= VirtualKey::F24) return format("F%d", int(key) - int(VirtualKey::F1) + 1);
+    switch (key) {
+        case VirtualKey::Backspace: return "Backspace";
+        case VirtualKey::Tab: return "Tab";
+        case VirtualKey::Newline: return "Newline";
+        case VirtualKey::Pause: return "Pause";
+        case VirtualKey::Esc: return "Esc";
+        case VirtualKey::Space: return "Space";
+        case VirtualKey::PageUp: return "Pageup";
+        case VirtualKey::PageDown: return "Pagedown";
+        case VirtualKey::End: return "End";
+        case VirtualKey::Home: return "Home";
+        case VirtualKey::Print: return "Print";
+        case VirtualKey::Insert: return "Insert";
+        case VirtualKey::Delete: return "Delete";
+        case VirtualKey::Enter: return "Enter";
+        default: return "";
+    }
+}
+
+std::string keyName(const Shortcut& shortcut) {
+    if (shortcut.flags & Shortcut::kChar) return shortcut.key > ' ' && shortcut.key <= '~' ? format("%c", std::toupper(shortcut.key)) : "";
+    return shortcut.flags & Shortcut::kVirtualKey ? textOf(virtualKeyName(VirtualKey(shortcut.key))) : "";
+}
+
+template <typename Predicate>
+std::optional<Shortcut> firstOf(const std::vector<Shortcut>& entries, Predicate matches) {
+    const auto found = std::ranges::find_if(entries, matches);
+    return found == entries.end() ? std::nullopt : std::optional(*found);
+}
+
+}  // namespace
+
+AccelTable AccelTable::parse(const std::string& text, const AccelTable& other) {
+    AccelTable table;
+    unsigned count = 0;
+    std::sscanf(text.c_str(), "%4x %4x", &count, &table.codePage_);
+    std::size_t position = 0;
+    for (unsigned i = 0; i < count; ++i, ++position) {
+        position = text.find('>', position);
+        if (position == std::string::npos) return {};
+        constexpr std::size_t kEntryLength = 16;
+        Shortcut entry;
+        std::sscanf(text.substr(position, kEntryLength).c_str(), ">%4hx %4hx %4hx<", &entry.flags, &entry.key, &entry.command);
+        const bool complete = entry.flags != 0 && entry.key != 0 && entry.command != 0;
+        if (complete && !table.findKeys(entry) && !other.findKeys(entry)) table.entries_.push_back(entry);
+    }
+    return table;
+}
+
+std::string AccelTable::toText() const {
+    std::string text = format("%04x %04x ", unsigned(entries_.size()), codePage_);
+    for (const Shortcut& entry : entries_) text += format(">%04x %04x %04x<", entry.flags, entry.key, entry.command);
+    return text;
+}
+
+std::optional<Shortcut> AccelTable::findCommand(int command) const {
+    return firstOf(entries_, [&](const Shortcut& entry) { return entry.command == command; });
+}
+
+std::optional<Shortcut> AccelTable::findKeys(const Shortcut& keys) const {
+    return firstOf(entries_, [&](const Shortcut& entry) { return entry.hasSameKeys(keys); });
+}
+
+void AccelTable::setCommandKey(const Shortcut& shortcut) {
+    entries_.insert(std::ranges::find(entries_, shortcut.command, &Shortcut::command), shortcut);
+}
+
+void AccelTable::removeKeys(const Shortcut& keys) {
+    std::erase_if(entries_, [&](const Shortcut& entry) { return entry.hasSameKeys(keys); });
+}
+
+std::string accelText(const Shortcut& shortcut) {
+    std::string text;
+    const auto add = [&](const std::string& name) { text += text.empty() || name.empty() ? name : '+' + name; };
+    if (shortcut.flags & Shortcut::kAlt) add(textOf("Alt"));
+    if (shortcut.flags & Shortcut::kControl) add(textOf("Ctrl"));
+    if (shortcut.flags & Shortcut::kShift) add(textOf("Shift"));
+    add(keyName(shortcut));
+    return text;
+}
+
+}  // namespace kv

@@ -1,0 +1,12 @@
+#include "ui/ui_state.h"
+
+#include "ui/debug_panel.h"
+#include "ui/menu.h"
+#include "ui/panel_page.h"
+
+namespace kv {
+
+UiState::UiState() = default;
+UiState::~UiState() = default;
+
+}  // namespace kv

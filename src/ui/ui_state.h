@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "mem/slice.h"
+#include "mem/value_list.h"
+#include "platform/frames.h"
+
+namespace kv {
+
+class BubbleHelp;
+class ColorDialog;
+class DebugPanel;
+class Dialog;
+class GlobalDialog;
+class Menu;
+
+/// This floor's share of the application.
+struct UiState : Slice<UiState> {
+    UiState();
+    ~UiState();
+
+    MainFrame mainFrame;
+    /// Every live dialog object, oldest first.
+    ValueList<Dialog*> dialogs;
+    /// The window of the innermost running `ModalDialog`.
+    Window modalDialog;
+
+    std::unique_ptr<Menu> frameMenu;
+    std::unique_ptr<Menu> pictureMenu;
+    std::unique_ptr<DebugPanel> debugPanel;
+    std::unique_ptr<GlobalDialog> globalDialog;
+
+    /// Gives the keyboard back to the active picture, or to the main window.
+    std::function<void()> returnFocus;
+    /// Installs the two menus' shortcuts in every frame again, and rewrites the menu texts.
+    std::function<void()> shortcutsChanged;
+};
+
+inline UiState& ui() {
+    return UiState::current();
+}
+
+}  // namespace kv

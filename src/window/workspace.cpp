@@ -1,0 +1,34 @@
+#include "window/workspace.h"
+
+#include "config/language.h"
+#include "ui/menu.h"
+#include "ui/ui_state.h"
+
+namespace kv {
+
+Workspace::Workspace() = default;
+Workspace::~Workspace() = default;
+
+void activatePicture(PictureWindow* window) {
+    Workspace& work = workspace();
+    work.activePicture = window;
+    if (!window) return refreshPanels();
+    if (!work.arranging) work.windowList.moveToFront(*window);
+    window->refresh();
+}
+
+void refreshPanels() {
+    const PictureWindow* active = workspace().activePicture;
+    ui().frameMenu->enableMenu(ui().mainFrame, active ? active->menuContext() : MenuContext());
+}
+
+void returnFocusToPicture() {
+    if (!ui().mainFrame.isActive()) ui().mainFrame.activate();
+    if (const PictureWindow* active = workspace().activePicture) active->canvas().setFocus();
+}
+
+std::string nextNewWindowName() {
+    return textOf("neu_") + std::to_string(workspace().newWindowCounter++);
+}
+
+}  // namespace kv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "mem/block.h"
+#include "mem/slice.h"
+#include "window/window_list.h"
+
+namespace kv {
+
+/// This floor's share of the application: the open pictures, the tools and their panels.
+struct Workspace : Slice<Workspace> {
+    Workspace();
+    ~Workspace();
+
+    WindowList windowList;
+    PictureWindow* activePicture = nullptr;
+    /// While the windows are being arranged, activating one leaves the list's order alone.
+    bool arranging = false;
+    /// Where the next window goes, from the upper left corner of the main window's client area.
+    Point cascadePosition;
+    int newWindowCounter = 1;
+    /// Every picture is painted through this buffer.
+    Block<> displayBuffer;
+
+    /// Gets the messages of every picture window's frame and canvas.
+    std::function<void(PictureWindow&, const Message&)> pictureWindowProc;
+    /// Says whether dragged files may be dropped.
+    std::function<bool(const std::vector<std::string>&)> acceptsFiles;
+};
+
+inline Workspace& workspace() {
+    return Workspace::current();
+}
+
+/// Makes a window, or none, the one that commands, dialogs and panels act on.
+void activatePicture(PictureWindow* window);
+/// Makes the main window's menu and the panels show the state of the active picture.
+void refreshPanels();
+/// Gives the keyboard to the active picture, or to the main window.
+void returnFocusToPicture();
+
+/// "new_1", "new_2" ...: each call uses a number up.
+std::string nextNewWindowName();
+
+}  // namespace kv
