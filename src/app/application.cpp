@@ -32,7 +32,8 @@ void readConfiguration(const std::vector<std::string>& arguments) {
 }
 
 void installShortcuts() {
-    for (const PictureWindow* window : app().windowList.all()) app().pictureMenu->updateTexts(window->frame());
+    for (const PictureWindow* window : app().windowList.all())
+        app().pictureMenu->updateTexts(window->frame());
     app().frameMenu->updateTexts(app().mainFrame);
 }
 

@@ -22,8 +22,8 @@ inline Application& app() {
     return static_cast<Application&>(settings());
 }
 
-/// The whole program, from reading its options to writing its configuration. The first argument is its own path.
-/// A `Desktop` must exist.
+/// The whole program, from reading its options to writing its configuration. The first argument is its own
+/// path. A `Desktop` must exist.
 void runEditor(const std::vector<std::string>& arguments);
 
 }  // namespace kv

@@ -24,7 +24,8 @@ void runColorCommand(int id) {
 
 void runWindowCommand(int id) {
     if (id >= Cmd::FirstWindow && id <= Cmd::LastWindow) {
-        if (const PictureWindow* window = app().windowList.getAt(id - Cmd::FirstWindow)) window->frame().select();
+        if (const PictureWindow* window = app().windowList.getAt(id - Cmd::FirstWindow))
+            window->frame().select();
     }
     switch (id) {
         case Cmd::Cascade: return cascadeWindows(CascadeStep::Stepped);

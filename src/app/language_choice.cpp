@@ -19,7 +19,8 @@ int askForLanguage() {
             [&](const KeyDown&) { dialog.dismiss(kNoLanguage); },
             [&](const Close&) { dialog.dismiss(kNoLanguage); });
     });
-    dialog.moveTo({(screenSize().width - dialog.size().width) / 2, (screenSize().height - dialog.size().height) / 2});
+    dialog.moveTo(
+        {(screenSize().width - dialog.size().width) / 2, (screenSize().height - dialog.size().height) / 2});
     dialog.item(kEnglishButton).setFocus();
     const int language = dialog.runModal();
     dialog.destroy();

@@ -33,13 +33,11 @@ void releaseDeferred() {
     deferredDeleteList().releaseAll();
 }
 
-void openStartPictures() {
-}
+void openStartPictures() {}
 
 void mainWindowProc(const Message& message) {
     match(
-        message,
-        [](const Command& command) { runFrameCommand(command.id); },
+        message, [](const Command& command) { runFrameCommand(command.id); },
         [](const Timer& timer) { timer.id == kStartUpTimer ? openStartPictures() : releaseDeferred(); },
         [](const Close&) {
             config().setScreenRect(kPlaceKey, app().mainFrame.screenRect(), screenSize());
@@ -65,7 +63,8 @@ void createMainWindow() {
 void showMainWindow() {
     const MainFrame& frame = app().mainFrame;
     const Size screen = screenSize();
-    const Rect usual = Rect::at({screen.width / 6, screen.height / 6}, {2 * screen.width / 3, 2 * screen.height / 3});
+    const Rect usual =
+        Rect::at({screen.width / 6, screen.height / 6}, {2 * screen.width / 3, 2 * screen.height / 3});
     frame.setScreenRect(config().getScreenRect(kPlaceKey, screen).value_or(usual));
     refreshPanels();
     frame.activate();

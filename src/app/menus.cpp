@@ -175,7 +175,8 @@ std::vector<MenuItem> frameItems() {
     for (const MenuItem& item : kFrameItems) {
         items.push_back(item);
         if (item.id != Cmd::WindowMenu) continue;
-        for (int id = Cmd::FirstWindow; id <= Cmd::LastWindow; ++id) items.push_back({item.id, id, "", kUnmanaged, "HLP_IDM_WINDOW_00"});
+        for (int id = Cmd::FirstWindow; id <= Cmd::LastWindow; ++id)
+            items.push_back({item.id, id, "", kUnmanaged, "HLP_IDM_WINDOW_00"});
     }
     return items;
 }
@@ -184,8 +185,9 @@ std::vector<MenuItem> frameItems() {
 
 void createMenus() {
     ui().frameMenu = std::make_unique<Menu>(frameItems(), "CONFIG_FRAMEACCTABLE", kFrameShortcuts, nullptr);
-    ui().pictureMenu = std::make_unique<Menu>(std::vector(std::begin(kPictureItems), std::end(kPictureItems)),
-                                              "CONFIG_CLIENTACCTABLE", kPictureShortcuts, ui().frameMenu.get());
+    ui().pictureMenu =
+        std::make_unique<Menu>(std::vector(std::begin(kPictureItems), std::end(kPictureItems)),
+                               "CONFIG_CLIENTACCTABLE", kPictureShortcuts, ui().frameMenu.get());
 }
 
 }  // namespace kv

@@ -30,7 +30,8 @@ void runFileCommand(PictureWindow& window, int id) {
 
 void runMaskCommand(PictureWindow& window, int id) {
     switch (id) {
-        case Cmd::DeleteMask: return changeMask(window, [](const Bitmap& mask) { fillBytes(mask, kUnprotected); });
+        case Cmd::DeleteMask:
+            return changeMask(window, [](const Bitmap& mask) { fillBytes(mask, kUnprotected); });
         case Cmd::InvertMask: return changeMask(window, [](const Bitmap& mask) { invertRect8(mask); });
         default: return;
     }

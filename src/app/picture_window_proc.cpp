@@ -19,16 +19,17 @@ void onKey(PictureWindow& window, const KeyDown& press) {
 }
 
 void onCommand(PictureWindow& window, int id) {
-    // The item was enabled when it was chosen, but a command that was waiting before it may have changed that.
-    if (!window.minimized() && app().pictureMenu->isEnabled(id, window.menuContext())) runPictureCommand(window, id);
+    // The item was enabled when it was chosen, but a command that was waiting before it may have changed
+    // that.
+    if (!window.minimized() && app().pictureMenu->isEnabled(id, window.menuContext()))
+        runPictureCommand(window, id);
 }
 
 }  // namespace
 
 void pictureWindowProc(PictureWindow& window, const Message& message) {
     match(
-        message,
-        [&](const Paint& paint) { window.paintPicture(paint.area); },
+        message, [&](const Paint& paint) { window.paintPicture(paint.area); },
         [&](const Resized& resized) { window.onResized(resized.size); },
         [&](const Scroll& scroll) { window.onScroll(scroll); },
         [&](const Minimized& state) { window.onMinimized(state.minimized); },

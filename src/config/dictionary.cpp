@@ -88,17 +88,21 @@ Color Dictionary::getColor(std::string_view key, Color fallback) const {
 void Dictionary::setScreenRect(std::string_view key, const Rect& rect, Size screen) {
     const double width = screen.width;
     const double height = screen.height;
-    setString(key, format("%lf %lf %lf %lf", rect.left / width, rect.bottom / height, rect.width() / width, rect.height() / height));
+    setString(key, format("%lf %lf %lf %lf", rect.left / width, rect.bottom / height, rect.width() / width,
+                          rect.height() / height));
 }
 
 std::optional<Rect> Dictionary::getScreenRect(std::string_view key, Size screen) const {
-    const auto shares = leadingNumbers<double>(getString(key), 4, [](const char* start, char** end) { return std::strtod(start, end); });
-    if (shares.size() < 4 || std::ranges::any_of(shares, [](double share) { return std::isnan(share); })) return std::nullopt;
+    const auto shares = leadingNumbers<double>(
+        getString(key), 4, [](const char* start, char** end) { return std::strtod(start, end); });
+    if (shares.size() < 4 || std::ranges::any_of(shares, [](double share) { return std::isnan(share); }))
+        return std::nullopt;
 
     const auto pixels = [](double share, int whole, int least, int most) {
         return int(std::min<double>(std::max<double>(share * whole, least), most));
     };
-    const Size size{pixels(shares[2], screen.width, 10, screen.width), pixels(shares[3], screen.height, 10, screen.height)};
+    const Size size{pixels(shares[2], screen.width, 10, screen.width),
+                    pixels(shares[3], screen.height, 10, screen.height)};
     return Rect::at({pixels(shares[0], screen.width, 0, screen.width - size.width),
                      pixels(shares[1], screen.height, 0, screen.height - size.height)},
                     size);

@@ -63,7 +63,9 @@ Font storedFont(const FontKeys& keys, int largestSize) {
 Settings Settings::read(const Dictionary& config) {
     Settings read;
     // A byte keeps the low eight bits of the stored number.
-    forEachSetting(read, [&]<typename Field>(const char* key, Field& field) { field = Field(config.getInt(key, field)); });
+    forEachSetting(read, [&]<typename Field>(const char* key, Field& field) {
+        field = Field(config.getInt(key, field));
+    });
     read.lassoFillIntensity = std::clamp(read.lassoFillIntensity, 1, 100);
     read.stampIntensity = std::clamp(read.stampIntensity, 1, 100);
     read.brushStep = std::clamp(read.brushStep, 1, 200);

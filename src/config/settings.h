@@ -6,8 +6,8 @@
 
 namespace kv {
 
-/// The program's general settings, with their defaults. They are read from the configuration once at the start,
-/// changed here directly, and stored once at exit.
+/// The program's general settings, with their defaults. They are read from the configuration once at the
+/// start, changed here directly, and stored once at exit.
 struct Settings {
     /// Actions kept for undo; 0 or less switches it off.
     int maxUndoSteps = 5;
@@ -32,7 +32,8 @@ struct Settings {
     Color background = kWhite;
     /// Paint on the mask in black and white, not in the two colours above. Never stored.
     bool maskPaintBlackWhite = true;
-    /// The channels that painting leaves alone: 1 hue, 2 saturation, 4 brightness. Stored, but never read back.
+    /// The channels that painting leaves alone: 1 hue, 2 saturation, 4 brightness. Stored, but never read
+    /// back.
     int keepHsvMask = 0;
     /// The distance between the dabs of a line, in percent of their size.
     int brushStep = 10;
@@ -101,7 +102,8 @@ struct FontKeys {
     const char* height;
 };
 constexpr FontKeys kPanelFontKeys{"CONFIG_PANELFONT", "CONFIG_PANELFONTSIZE", "CONFIG_PANELFONTLEMHEIGHT"};
-constexpr FontKeys kBubbleFontKeys{"CONFIG_BUBBLEHELPFONT", "CONFIG_BUBBLEHELPFONTSIZE", "CONFIG_BUBBLEHELPLEMHEIGHT"};
+constexpr FontKeys kBubbleFontKeys{"CONFIG_BUBBLEHELPFONT", "CONFIG_BUBBLEHELPFONTSIZE",
+                                   "CONFIG_BUBBLEHELPLEMHEIGHT"};
 
 Font defaultFont();
 /// The font of dialogs and panels, and that of the help bubbles, at sizes that the settings dialog allows.

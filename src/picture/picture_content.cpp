@@ -9,7 +9,8 @@ std::optional<PictureContent> PictureContent::share() const {
 }
 
 int PictureContent::differencesFrom(const PictureContent& other) const {
-    return (picture.bits != other.picture.bits ? kPictureLayer : 0) | (mask.bits != other.mask.bits ? kMaskLayer : 0) |
+    return (picture.bits != other.picture.bits ? kPictureLayer : 0) |
+           (mask.bits != other.mask.bits ? kMaskLayer : 0) |
            (std::ranges::equal(lasso.path(), other.lasso.path()) ? 0 : kLassoLayer);
 }
 

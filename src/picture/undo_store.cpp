@@ -9,7 +9,9 @@ class PictureUndoStep : public UndoStep {
 public:
     PictureUndoStep(PictureContent saved, const EditState& state, int layers)
         // Where there was no lasso, one that is drawn later outlives the undo.
-        : saved_(std::move(saved)), state_(state), layers_(saved_.lasso.path().empty() ? layers & ~kLassoLayer : layers) {}
+        : saved_(std::move(saved)),
+          state_(state),
+          layers_(saved_.lasso.path().empty() ? layers & ~kLassoLayer : layers) {}
 
     void exchange(PictureContent& content, EditState& state, UndoResult& result) override {
         result.layers |= content.differencesFrom(saved_) & layers_;
@@ -32,7 +34,8 @@ private:
 
 class TileUndoStep : public UndoStep {
 public:
-    TileUndoStep(Layer layer, Point corner, Bitmap tile) : layer_(layer), corner_(corner), tile_(std::move(tile)) {}
+    TileUndoStep(Layer layer, Point corner, Bitmap tile)
+        : layer_(layer), corner_(corner), tile_(std::move(tile)) {}
 
     void exchange(PictureContent& content, EditState&, UndoResult& result) override {
         const Bitmap& layer = content.layer(layer_);
@@ -71,7 +74,8 @@ void UndoStore::beginAction() {
     savedTiles_.clear();
 }
 
-bool UndoStore::saveWholePicture(const PictureContent& content, const EditState& state, int layers, int limit) {
+bool UndoStore::saveWholePicture(const PictureContent& content, const EditState& state, int layers,
+                                 int limit) {
     if (isSwitchedOff(limit)) return true;
     PictureContent copy{.kind = content.kind, .palette = content.palette};
     if ((layers & kPictureLayer) && !copyLayer(content.picture, copy.picture)) return false;
@@ -100,7 +104,8 @@ bool UndoStore::saveRegionTiles(const PictureContent& content, Layer layer, cons
     // The right and top edges count as inside here.
     for (int row = inside.bottom / kTileSide; row <= inside.top / kTileSide; ++row) {
         for (int column = inside.left / kTileSide; column <= inside.right / kTileSide; ++column) {
-            const Rect tile = Rect::at({column * kTileSide, row * kTileSide}, {kTileSide, kTileSide}).intersected(pixels.bounds());
+            const Rect tile = Rect::at({column * kTileSide, row * kTileSide}, {kTileSide, kTileSide})
+                                  .intersected(pixels.bounds());
             if (tile.empty() || savedTiles_.contains({layer, column, row})) continue;
             Bitmap copy = copyTile(pixels, tile);
             if (!copy) return false;
@@ -116,7 +121,8 @@ UndoResult UndoStore::undo(PictureContent& content, EditState& state) {
     if (!canUndo()) return result;
     beginAction();
     const Action& action = actions_[--done_];
-    for (auto step = action.rbegin(); step != action.rend(); ++step) (*step)->exchange(content, state, result);
+    for (auto step = action.rbegin(); step != action.rend(); ++step)
+        (*step)->exchange(content, state, result);
     return result;
 }
 

@@ -39,11 +39,12 @@ public:
 
     /// Copies whole layers before they are changed in place, as a new action. False when memory runs out; the
     /// history is then as it was.
-    [[nodiscard]] bool saveWholePicture(const PictureContent& content, const EditState& state, int layers, int limit);
+    [[nodiscard]] bool saveWholePicture(const PictureContent& content, const EditState& state, int layers,
+                                        int limit);
     /// Keeps layers that have just been replaced, as a new action.
     void keepReplaced(PictureContent old, const EditState& state, int layers, int limit);
-    /// Copies the tiles under `area` that the current action has not saved yet. False when the area misses the
-    /// layer, or memory runs out.
+    /// Copies the tiles under `area` that the current action has not saved yet. False when the area misses
+    /// the layer, or memory runs out.
     bool saveRegionTiles(const PictureContent& content, Layer layer, const Rect& area, int limit);
 
     bool canUndo() const { return done_ > 0; }

@@ -46,8 +46,8 @@ public:
     /// In the window's font.
     void drawText(Point baseline, std::string_view text, Color color) const;
 
-    /// Replaces the lines that one overlay shows inverted over the drawing. The drawing itself is not touched,
-    /// so no trace of them can remain.
+    /// Replaces the lines that one overlay shows inverted over the drawing. The drawing itself is not
+    /// touched, so no trace of them can remain.
     void setOverlay(Overlay overlay, std::vector<Polyline> lines) const;
 };
 

@@ -81,7 +81,8 @@ public:
     TextArea textArea(int id) const { return TextArea(item(id)); }
 
     /// Adds a button that shows a built-in icon to a placeholder's grid; row 0 is the top.
-    Button addIconButton(int placeholderId, int id, std::string_view icon, Size size, int row, int column) const;
+    Button addIconButton(int placeholderId, int id, std::string_view icon, Size size, int row,
+                         int column) const;
     /// Shows an embedded window as this one's contents, in place of the previous one.
     void setPage(const Window& page) const;
     /// Every key except those that move around the dialog arrives as `KeyDown`, and does nothing else.

@@ -7,8 +7,8 @@
 
 namespace kv {
 
-/// The connection to the window system; it outlives every window. Without a display it says so in one line and
-/// ends the program with a failure status.
+/// The connection to the window system; it outlives every window. Without a display it says so in one line
+/// and ends the program with a failure status.
 class Desktop {
 public:
     Desktop();

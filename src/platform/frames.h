@@ -6,7 +6,13 @@ namespace kv {
 
 /// A key combination and its command. The numbers are those stored in the configuration.
 struct Shortcut {
-    enum Flag : std::uint16_t { kChar = 0x01, kVirtualKey = 0x02, kShift = 0x08, kControl = 0x10, kAlt = 0x20 };
+    enum Flag : std::uint16_t {
+        kChar = 0x01,
+        kVirtualKey = 0x02,
+        kShift = 0x08,
+        kControl = 0x10,
+        kAlt = 0x20
+    };
 
     std::uint16_t flags = 0;
     /// A `VirtualKey`, or a character: upper case with Shift, else lower case.
@@ -20,8 +26,8 @@ struct Shortcut {
     friend bool operator==(const Shortcut&, const Shortcut&) = default;
 };
 
-/// A window with a menu bar and shortcuts. Its handler gets their `Command`s, `MenuSelect`, `MenuEnd` and `Close`.
-/// In a menu text a tilde marks the mnemonic, and a tab comes before the shortcut.
+/// A window with a menu bar and shortcuts. Its handler gets their `Command`s, `MenuSelect`, `MenuEnd` and
+/// `Close`. In a menu text a tilde marks the mnemonic, and a tab comes before the shortcut.
 class Frame : public Window {
 public:
     Frame() = default;
@@ -36,7 +42,8 @@ public:
     void setMenuChecked(int id, bool checked) const;
 
     /// The shortcuts of the current child frame, then those of the main frame, work in every window of the
-    /// program that is not modal, as long as their menu item is enabled. Plain typing still reaches entry fields.
+    /// program that is not modal, as long as their menu item is enabled. Plain typing still reaches entry
+    /// fields.
     void setShortcuts(std::vector<Shortcut> shortcuts) const;
 };
 
@@ -50,7 +57,8 @@ public:
     /// Puts a panel along the left edge and one along the bottom. The window never gets too small for them.
     void dock(const Window& left, const Window& bottom) const;
     /// What the client area shows behind the child frames, placed from its lower left corner.
-    void setBackdrop(const PixelView& logo, Point logoCorner, std::string_view line, Point lineStart, const Font& font) const;
+    void setBackdrop(const PixelView& logo, Point logoCorner, std::string_view line, Point lineStart,
+                     const Font& font) const;
     Size clientSize() const;
 };
 
@@ -80,7 +88,8 @@ public:
     int borderWidth() const;
     int titleBarHeight() const;
 
-    /// Restores the frame, brings it to the front and makes it the current one. `Activated` is delivered at once.
+    /// Restores the frame, brings it to the front and makes it the current one. `Activated` is delivered at
+    /// once.
     void select() const;
 
     /// A minimized frame shows as a thumbnail with its title, which the user can move and click to restore.

@@ -151,9 +151,9 @@ struct ProgramEnded {
     int returnCode = 0;
 };
 
-using Message =
-    std::variant<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp, Command, ControlEvent, Timer, Paint, Resized,
-                 Moved, Activated, Minimized, Close, Scroll, MenuSelect, MenuEnd, FilesDropped, ProgramEnded>;
+using Message = std::variant<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp, Command,
+                             ControlEvent, Timer, Paint, Resized, Moved, Activated, Minimized, Close, Scroll,
+                             MenuSelect, MenuEnd, FilesDropped, ProgramEnded>;
 
 using MessageHandler = std::function<void(const Message&)>;
 

@@ -10,7 +10,8 @@ namespace {
 
 /// The name is also its own language key.
 std::string virtualKeyName(VirtualKey key) {
-    if (key >= VirtualKey::F1 && key <= VirtualKey::F24) return format("F%d", int(key) - int(VirtualKey::F1) + 1);
+    if (key >= VirtualKey::F1 && key <= VirtualKey::F24)
+        return format("F%d", int(key) - int(VirtualKey::F1) + 1);
     switch (key) {
         case VirtualKey::Backspace: return "Backspace";
         case VirtualKey::Tab: return "Tab";
@@ -31,7 +32,8 @@ std::string virtualKeyName(VirtualKey key) {
 }
 
 std::string keyName(const Shortcut& shortcut) {
-    if (shortcut.flags & Shortcut::kChar) return shortcut.key > ' ' && shortcut.key <= '~' ? format("%c", std::toupper(shortcut.key)) : "";
+    if (shortcut.flags & Shortcut::kChar)
+        return shortcut.key > ' ' && shortcut.key <= '~' ? format("%c", std::toupper(shortcut.key)) : "";
     return shortcut.flags & Shortcut::kVirtualKey ? textOf(virtualKeyName(VirtualKey(shortcut.key))) : "";
 }
 
@@ -53,7 +55,8 @@ AccelTable AccelTable::parse(const std::string& text, const AccelTable& other) {
         if (position == std::string::npos) return {};
         constexpr std::size_t kEntryLength = 16;
         Shortcut entry;
-        std::sscanf(text.substr(position, kEntryLength).c_str(), ">%4hx %4hx %4hx<", &entry.flags, &entry.key, &entry.command);
+        std::sscanf(text.substr(position, kEntryLength).c_str(), ">%4hx %4hx %4hx<", &entry.flags, &entry.key,
+                    &entry.command);
         const bool complete = entry.flags != 0 && entry.key != 0 && entry.command != 0;
         if (complete && !table.findKeys(entry) && !other.findKeys(entry)) table.entries_.push_back(entry);
     }
@@ -62,7 +65,8 @@ AccelTable AccelTable::parse(const std::string& text, const AccelTable& other) {
 
 std::string AccelTable::toText() const {
     std::string text = format("%04x %04x ", unsigned(entries_.size()), codePage_);
-    for (const Shortcut& entry : entries_) text += format(">%04x %04x %04x<", entry.flags, entry.key, entry.command);
+    for (const Shortcut& entry : entries_)
+        text += format(">%04x %04x %04x<", entry.flags, entry.key, entry.command);
     return text;
 }
 
@@ -84,7 +88,9 @@ void AccelTable::removeKeys(const Shortcut& keys) {
 
 std::string accelText(const Shortcut& shortcut) {
     std::string text;
-    const auto add = [&](const std::string& name) { text += text.empty() || name.empty() ? name : '+' + name; };
+    const auto add = [&](const std::string& name) {
+        text += text.empty() || name.empty() ? name : '+' + name;
+    };
     if (shortcut.flags & Shortcut::kAlt) add(textOf("Alt"));
     if (shortcut.flags & Shortcut::kControl) add(textOf("Ctrl"));
     if (shortcut.flags & Shortcut::kShift) add(textOf("Shift"));

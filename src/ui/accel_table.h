@@ -32,7 +32,8 @@ private:
     unsigned codePage_ = 0;
 };
 
-/// A key combination as the user reads it, such as "Ctrl+Shift+S"; only the modifiers when the key has no name.
+/// A key combination as the user reads it, such as "Ctrl+Shift+S"; only the modifiers when the key has no
+/// name.
 std::string accelText(const Shortcut& shortcut);
 
 }  // namespace kv

@@ -54,18 +54,17 @@ void Dialog::dispatch(const Message& message) {
         [&](const Command& command) {
             if (wmCommand(command.id) && (behaviour_ & kGiveFocusBack)) ui().returnFocus();
         },
-        [&](const ControlEvent& event) { onControl(event); },
-        [&](const KeyDown& press) { onKey(press); },
+        [&](const ControlEvent& event) { onControl(event); }, [&](const KeyDown& press) { onKey(press); },
         [&](const Timer& timer) { onTimer(timer.id); },
         [&](const Activated&) { ui().modalDialog.startTimerOnce(kRaiseTimer, kRaiseDelay); },
-        [&](const Moved&) { wmMove(); },
-        [&](const Close&) { wmClose(); },
+        [&](const Moved&) { wmMove(); }, [&](const Close&) { wmClose(); },
         [&](const ProgramEnded& end) { wmAppTerminateNotify(end); });
 }
 
 void Dialog::onControl(const ControlEvent& event) {
     if (event.what == Notification::SpinEnded) getSpinValue(event.id);
-    if (wmControl(event) && (behaviour_ & kGiveFocusBack)) window_.startTimerOnce(kReturnFocusTimer, kReturnFocusDelay);
+    if (wmControl(event) && (behaviour_ & kGiveFocusBack))
+        window_.startTimerOnce(kReturnFocusTimer, kReturnFocusDelay);
 }
 
 void Dialog::onKey(const KeyDown& press) {

@@ -89,7 +89,8 @@ private:
     std::map<int, Range> spinRanges_;
 };
 
-/// While it lives, the windows of all dialogs but one are disabled. Inside a running `ModalDialog` it does nothing.
+/// While it lives, the windows of all dialogs but one are disabled. Inside a running `ModalDialog` it does
+/// nothing.
 class OtherDialogsDisabled {
 public:
     explicit OtherDialogsDisabled(const Window& spared = {});

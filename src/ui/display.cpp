@@ -13,8 +13,10 @@ bool displayNeedsDithering() {
     return screenColors() == 256;
 }
 
-void drawBitmap(const Canvas& canvas, const BitmapDesc& bitmap, const Palette& palette, Point corner, Point phase) {
-    if (bitmap.bitsPerPixel != 24 || !displayNeedsDithering()) return canvas.drawPixels(viewOf(bitmap, palette), corner);
+void drawBitmap(const Canvas& canvas, const BitmapDesc& bitmap, const Palette& palette, Point corner,
+                Point phase) {
+    if (bitmap.bitsPerPixel != 24 || !displayNeedsDithering())
+        return canvas.drawPixels(viewOf(bitmap, palette), corner);
     const Bitmap dithered = Bitmap::create(bitmap.width, bitmap.height, 8, Init::Undefined);
     if (!dithered) return;
     ditherRows(bitmap, bitmap.bounds(), dithered, phase);

@@ -9,14 +9,16 @@ namespace {
 bool isMet(std::uint32_t conditions, const MenuContext& context) {
     if (conditions == kAlways) return true;
     const auto has = [&](Condition need, bool met) { return (conditions & need) == 0 || met; };
-    return (conditions & 1U << int(context.kind)) != 0 && has(kNeedsLasso, context.hasLasso) && has(kNeedsUndo, context.canUndo) &&
-           has(kNeedsRedo, context.canRedo);
+    return (conditions & 1U << int(context.kind)) != 0 && has(kNeedsLasso, context.hasLasso) &&
+           has(kNeedsUndo, context.canUndo) && has(kNeedsRedo, context.canRedo);
 }
 
 }  // namespace
 
-Menu::Menu(std::vector<MenuItem> items, std::string shortcutKey, std::string_view defaultShortcuts, const Menu* other)
-    : shortcuts(AccelTable::parse(config().getStringDefault(shortcutKey, defaultShortcuts), other ? other->shortcuts : AccelTable())),
+Menu::Menu(std::vector<MenuItem> items, std::string shortcutKey, std::string_view defaultShortcuts,
+           const Menu* other)
+    : shortcuts(AccelTable::parse(config().getStringDefault(shortcutKey, defaultShortcuts),
+                                  other ? other->shortcuts : AccelTable())),
       items_(std::move(items)),
       shortcutKey_(std::move(shortcutKey)) {}
 
@@ -49,13 +51,15 @@ void Menu::setItemText(const Frame& frame, int id, std::string text) {
 
 void Menu::showText(const Frame& frame, int id) const {
     const std::optional<Shortcut> shortcut = shortcuts.findCommand(id);
-    frame.setMenuText(id, itemText(id).value_or("") + (shortcut && !isSubmenu(id) ? '\t' + accelText(*shortcut) : ""));
+    frame.setMenuText(
+        id, itemText(id).value_or("") + (shortcut && !isSubmenu(id) ? '\t' + accelText(*shortcut) : ""));
 }
 
 void Menu::enableMenu(const Frame& frame, const MenuContext& context) const {
     DebugPanel::log(2, "Menu::enableMenu");
     for (const MenuItem& item : items_) {
-        if ((item.conditions & kUnmanaged) == 0) frame.setMenuEnabled(item.id, isMet(item.conditions, context));
+        if ((item.conditions & kUnmanaged) == 0)
+            frame.setMenuEnabled(item.id, isMet(item.conditions, context));
     }
 }
 

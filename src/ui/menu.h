@@ -44,7 +44,8 @@ struct MenuContext {
 class Menu {
 public:
     /// Loads the shortcuts from the configuration. A combination that `other` has stays with that menu.
-    Menu(std::vector<MenuItem> items, std::string shortcutKey, std::string_view defaultShortcuts, const Menu* other);
+    Menu(std::vector<MenuItem> items, std::string shortcutKey, std::string_view defaultShortcuts,
+         const Menu* other);
     /// Stores the shortcuts.
     ~Menu();
     Menu(const Menu&) = delete;

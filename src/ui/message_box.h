@@ -12,7 +12,8 @@ bool showMessageBox(std::string_view titleKey, std::string_view textKey, BoxStyl
 
 /// As `showMessageBox`, with the text taken as a printf format.
 template <typename... Arguments>
-bool showMessageBoxFormat(BoxStyle style, std::string_view titleKey, std::string_view formatKey, Arguments... arguments) {
+bool showMessageBoxFormat(BoxStyle style, std::string_view titleKey, std::string_view formatKey,
+                          Arguments... arguments) {
     return runMessageBox(textOf(titleKey), formatText(formatKey, arguments...), style);
 }
 

@@ -16,7 +16,8 @@ bool ModalDialog::run() {
 
     const Rect frame = ui().mainFrame.screenRect();
     const Size size = window().size();
-    window().moveTo(frame.corner() + Point{(frame.width() - size.width) / 2, (frame.height() - size.height) / 2});
+    window().moveTo(frame.corner() +
+                    Point{(frame.width() - size.width) / 2, (frame.height() - size.height) / 2});
 
     const OtherDialogsDisabled others(window());
     const Window outer = std::exchange(ui().modalDialog, window());

@@ -48,7 +48,8 @@ Rect GlobalDialog::wantedPlace() const {
     const Size size = window().size();
     Point corner{screen.width / 2 - 100, screen.height / 2 - 50};
     // Pages differ in height, so it is the top edge that stays where it was.
-    if (const auto stored = config().getScreenRect(kPositionKey, screen)) corner = {stored->left, stored->top - size.height};
+    if (const auto stored = config().getScreenRect(kPositionKey, screen))
+        corner = {stored->left, stored->top - size.height};
     corner.y = std::min(std::max(corner.y, 0), screen.height - size.height);
     return Rect::at(corner, size);
 }

@@ -11,7 +11,8 @@ constexpr int kShown = 8;
 
 }  // namespace
 
-PersistentPanel::PersistentPanel(ControlTable controlTable, std::string name) : Dialog(controlTable), name_(std::move(name)) {
+PersistentPanel::PersistentPanel(ControlTable controlTable, std::string name)
+    : Dialog(controlTable), name_(std::move(name)) {
     loadWindow(DialogWindow::Kind::Floating, kCloseByEsc | kGiveFocusBack);
 }
 
@@ -22,11 +23,14 @@ void PersistentPanel::storeDisplayState() const {
 void PersistentPanel::restorePlacement() {
     if ((config().getInt(displayKey(), 0) & kShown) == 0) return;
     const Size screen = screenSize();
-    const Rect place = config().getScreenRect(name_, screen).value_or(Rect::at({screen.width / 2, screen.height / 2}, window().size()));
+    const Rect place = config()
+                           .getScreenRect(name_, screen)
+                           .value_or(Rect::at({screen.width / 2, screen.height / 2}, window().size()));
     window().setScreenRect(place);
     // The layout may have refused the stored size.
     const Size size = window().size();
-    window().moveTo({std::min(place.left, screen.width - size.width), std::min(place.bottom, screen.height - size.height)});
+    window().moveTo({std::min(place.left, screen.width - size.width),
+                     std::min(place.bottom, screen.height - size.height)});
     window().activate();
 }
 

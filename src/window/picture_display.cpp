@@ -46,11 +46,12 @@ void PictureWindow::paintPicture(const Rect& damaged) {
 
     const bool pictureShown = (displayBits & kPictureLayer) != 0 || !editable();
     const bool gammaShown = int(gamma_ * 10) != 10;
-    const DisplayView view{.layers = {pictureShown ? BitmapDesc(picture) : BitmapDesc(), displayBits & kMaskLayer ? BitmapDesc(mask) : BitmapDesc(),
-                                      maskColor_, maskIntensity_},
-                           .kind = kind,
-                           .zoom = zoom,
-                           .gamma = gammaShown ? &gammaTable_ : nullptr};
+    const DisplayView view{
+        .layers = {pictureShown ? BitmapDesc(picture) : BitmapDesc(),
+                   displayBits & kMaskLayer ? BitmapDesc(mask) : BitmapDesc(), maskColor_, maskIntensity_},
+        .kind = kind,
+        .zoom = zoom,
+        .gamma = gammaShown ? &gammaTable_ : nullptr};
     for (int bottom = area.bottom; bottom < area.top; bottom += kBandHeight) {
         const Rect band{area.left, bottom, area.right, std::min(bottom + kBandHeight, area.top)};
         const Rect zoomed = band.moved(scroll_);
@@ -65,14 +66,17 @@ void PictureWindow::paintThumbnail() const {
     const Rect whole = Rect::at({}, thumbnail.size());
     const Rect inside = whole.grown(-1);
     thumbnail.drawBorder(whole, kBlack);
-    if (kind != PicKind::Color24 || !displayNeedsDithering()) return thumbnail.drawStretched(viewOf(picture, palette), inside, inside);
+    if (kind != PicKind::Color24 || !displayNeedsDithering())
+        return thumbnail.drawStretched(viewOf(picture, palette), inside, inside);
 
     const BitmapDesc buffer = displayBuffer(inside.size(), 24);
-    if (buffer && scaleRect(picture, picture.bounds(), buffer, buffer.bounds())) drawBitmap(thumbnail, buffer, palette, inside.corner());
+    if (buffer && scaleRect(picture, picture.bounds(), buffer, buffer.bounds()))
+        drawBitmap(thumbnail, buffer, palette, inside.corner());
 }
 
 void PictureWindow::drawLasso() const {
-    canvas_.setOverlay(Overlay::Lasso, polylines(lasso.path(), [this](Point point) { return pixelCentreInWindow(point); }));
+    canvas_.setOverlay(Overlay::Lasso,
+                       polylines(lasso.path(), [this](Point point) { return pixelCentreInWindow(point); }));
 }
 
 void PictureWindow::drawOutline(Point centre, const PointList& outline, Size shape) const {
@@ -85,12 +89,13 @@ void PictureWindow::drawOutline(Point centre, const PointList& outline, Size sha
     const Point corner{start(at.x, shape.width), start(at.y, shape.height)};
     eraseOutline();
     canvas_.setOverlay(Overlay::ToolOutline, polylines(outline, [&](Point point) {
-        return corner + Point{int(point.x * scale + 0.5), int(point.y * scale + 0.5)};
-    }));
+                           return corner + Point{int(point.x * scale + 0.5), int(point.y * scale + 0.5)};
+                       }));
 }
 
 void eraseOutline() {
-    for (const PictureWindow* window : workspace().windowList.all()) window->canvas().setOverlay(Overlay::ToolOutline, {});
+    for (const PictureWindow* window : workspace().windowList.all())
+        window->canvas().setOverlay(Overlay::ToolOutline, {});
 }
 
 }  // namespace kv

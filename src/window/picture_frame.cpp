@@ -46,7 +46,8 @@ Rect frameRect(Point place, Size size) {
 }
 
 Size limited(Size size, Size room) {
-    return {std::max(kSmallestFrame, std::min(room.width, size.width)), std::max(kSmallestFrame, std::min(room.height, size.height))};
+    return {std::max(kSmallestFrame, std::min(room.width, size.width)),
+            std::max(kSmallestFrame, std::min(room.height, size.height))};
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void PictureWindow::fitFrameToPicture() {
 void PictureWindow::cascade(Cascade how) {
     const Size area = ui().mainFrame.clientSize();
     Point& place = workspace().cascadePosition;
-    if (workspace().windowList.count() == 1 || place.x > area.width / 3 || place.y > area.height / 3) place = {-frame_.borderWidth(), 0};
+    if (workspace().windowList.count() == 1 || place.x > area.width / 3 || place.y > area.height / 3)
+        place = {-frame_.borderWidth(), 0};
 
     const Size room{area.width - place.x, area.height - place.y};
     if (how == Cascade::KeepSize) {
@@ -91,7 +93,9 @@ void PictureWindow::onMinimized(bool minimized) {
 }
 
 void PictureWindow::placeThumbnail(Point corner) {
-    const auto side = [](std::int64_t own, std::int64_t other) { return int(std::clamp<std::int64_t>(kThumbnailSide * own / other, 3, kThumbnailSide)); };
+    const auto side = [](std::int64_t own, std::int64_t other) {
+        return int(std::clamp<std::int64_t>(kThumbnailSide * own / other, 3, kThumbnailSide));
+    };
     frame_.placeThumbnail(Rect::at(corner, {kThumbnailPitch, kThumbnailPitch}),
                           {side(picture.width, picture.height), side(picture.height, picture.width)});
     frame_.thumbnail().invalidate();

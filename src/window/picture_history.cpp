@@ -7,7 +7,8 @@ namespace kv {
 
 void PictureWindow::replaceContent(PictureContent content) {
     // A layer that is merely taken away leaves nothing to save.
-    const int present = kPictureLayer | (content.mask ? kMaskLayer : 0) | (content.lasso.path().empty() ? 0 : kLassoLayer);
+    const int present =
+        kPictureLayer | (content.mask ? kMaskLayer : 0) | (content.lasso.path().empty() ? 0 : kLassoLayer);
     modifiedLayers_ |= content.differencesFrom(*this) & present;
     std::swap<PictureContent>(*this, content);
     undoStore_.keepReplaced(std::move(content), *this, kAllLayers, settings().maxUndoSteps);

@@ -3,7 +3,8 @@
 namespace kv {
 namespace {
 
-/// The nearest offset along one axis that the picture allows: centred when it fits, and on a whole zoomed pixel.
+/// The nearest offset along one axis that the picture allows: centred when it fits, and on a whole zoomed
+/// pixel.
 int allowedOffset(int wanted, int zoomed, int client, ZoomFactor zoom) {
     const int offset = client < zoomed ? std::clamp(wanted, 0, zoomed - client) : (zoomed - client) / 2;
     return offset - offset % zoom.up;
@@ -17,7 +18,8 @@ std::optional<ScrollRange> scrollRange(int passed, int zoomed, int client, ZoomF
 
 /// The offset after a step or a page; `forward` is 1 if that is the direction in which offsets grow, else -1.
 int stepped(int offset, ScrollAction action, double line, int client, int forward) {
-    const int direction = action == ScrollAction::LineForward || action == ScrollAction::PageForward ? forward : -forward;
+    const int direction =
+        action == ScrollAction::LineForward || action == ScrollAction::PageForward ? forward : -forward;
     const bool page = action == ScrollAction::PageBack || action == ScrollAction::PageForward;
     return page ? offset + direction * (client * 4 / 5) : int(offset + direction * std::max(line, 1.0));
 }
@@ -49,7 +51,8 @@ void PictureWindow::setZoom(ZoomFactor factor, std::optional<Point> fixed) {
 
 void PictureWindow::zoomToFit(Enlarge enlarge) {
     const auto fits = [this](ZoomFactor factor) {
-        return toZoomed(picture.width, factor) <= clientSize_.width && toZoomed(picture.height, factor) <= clientSize_.height;
+        return toZoomed(picture.width, factor) <= clientSize_.width &&
+               toZoomed(picture.height, factor) <= clientSize_.height;
     };
     ZoomFactor factor = zoom;
     while (!fits(factor)) factor = nextSmaller(factor);
@@ -71,8 +74,8 @@ void PictureWindow::updateScrollBars() const {
     const Size zoomed = zoomedSize();
     frame_.setScrollBar(Axis::Horizontal, scrollRange(scroll_.x, zoomed.width, clientSize_.width, zoom));
     // Position 0 is the picture's top.
-    frame_.setScrollBar(Axis::Vertical,
-                        scrollRange(zoomed.height - clientSize_.height - scroll_.y, zoomed.height, clientSize_.height, zoom));
+    frame_.setScrollBar(Axis::Vertical, scrollRange(zoomed.height - clientSize_.height - scroll_.y,
+                                                    zoomed.height, clientSize_.height, zoom));
 }
 
 void PictureWindow::onScroll(const Scroll& message) {

@@ -49,7 +49,8 @@ void PictureWindow::setEditMode(const EditMode& mode) {
     }
     if (mode.displayBits && mode.displayBits != displayBits) {
         displayBits = *mode.displayBits;
-        if ((displayBits & bitOf(editTarget)) == 0) editTarget = displayBits == kMaskLayer ? Layer::Mask : Layer::Picture;
+        if ((displayBits & bitOf(editTarget)) == 0)
+            editTarget = displayBits == kMaskLayer ? Layer::Mask : Layer::Picture;
     }
     useMask = mode.useMask.value_or(useMask);
     useTempMask = mode.useTempMask.value_or(useTempMask);
@@ -82,7 +83,10 @@ void PictureWindow::setMaskColor(Color color) {
 }
 
 MenuContext PictureWindow::menuContext() const {
-    return {.kind = kind, .hasLasso = lasso.isValid(), .canUndo = undoStore_.canUndo(), .canRedo = undoStore_.canRedo()};
+    return {.kind = kind,
+            .hasLasso = lasso.isValid(),
+            .canUndo = undoStore_.canUndo(),
+            .canRedo = undoStore_.canRedo()};
 }
 
 void PictureWindow::refresh() {
@@ -106,19 +110,22 @@ void PictureWindow::refresh() {
 void PictureWindow::updateTitle() const {
     if (minimized_) return frame_.setText(fileNameOf(fileName).empty() ? fileName : fileNameOf(fileName));
     const auto mark = [&](LayerBit layer) { return isModified(layer) ? '*' : '.'; };
-    frame_.setText(format("%c%c%c %s - %s %d*%d*%d", mark(kPictureLayer), mark(kMaskLayer), mark(kLassoLayer), zoomText(zoom).c_str(),
-                          fileName.c_str(), picture.width, picture.height, picture.bitsPerPixel));
+    frame_.setText(format("%c%c%c %s - %s %d*%d*%d", mark(kPictureLayer), mark(kMaskLayer), mark(kLassoLayer),
+                          zoomText(zoom).c_str(), fileName.c_str(), picture.width, picture.height,
+                          picture.bitsPerPixel));
 }
 
 PictureWindow& createPictureWindow(PictureContent content, std::string name) {
-    PictureWindow& window = workspace().windowList.insertFirst(std::make_unique<PictureWindow>(std::move(content), std::move(name)));
+    PictureWindow& window = workspace().windowList.insertFirst(
+        std::make_unique<PictureWindow>(std::move(content), std::move(name)));
     window.createFrame();
     return window;
 }
 
 PictureWindow* newBlankPictureWindow(PicKind kind, Size size, Color fill) {
     std::string name = nextNewWindowName();
-    PictureContent content{Bitmap::create(size.width, size.height, bitsPerPixelOf(kind), Init::Undefined), kind, Palette::defaultFor(kind)};
+    PictureContent content{Bitmap::create(size.width, size.height, bitsPerPixelOf(kind), Init::Undefined),
+                           kind, Palette::defaultFor(kind)};
     if (!content.picture) return nullptr;
     fillBits(content.picture, kind, fill, content.palette);
     return &createPictureWindow(std::move(content), std::move(name));

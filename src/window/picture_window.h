@@ -61,8 +61,8 @@ public:
 
     // Changes and their history (picture_history.cpp)
 
-    /// Swaps in new layers as one undo action, marks those that differ as modified, and shows them. Start from
-    /// `share()`. It needs no memory, so an edit that gets here is complete.
+    /// Swaps in new layers as one undo action, marks those that differ as modified, and shows them. Start
+    /// from `share()`. It needs no memory, so an edit that gets here is complete.
     void replaceContent(PictureContent content);
     /// Saves `LayerBit`s as a new action. On failure the user has been told, and the edit must not happen.
     [[nodiscard]] bool saveWholePicture(int layers);
@@ -107,7 +107,8 @@ public:
     void paintPicture(const Rect& damaged);
     /// Shows the lasso as it is now. Zooming and scrolling do that themselves.
     void drawLasso() const;
-    /// Shows the outline of a brush, stamp or text of this size, centred on a picture point, until `eraseOutline`.
+    /// Shows the outline of a brush, stamp or text of this size, centred on a picture point, until
+    /// `eraseOutline`.
     void drawOutline(Point centre, const PointList& outline, Size shape) const;
 
     // Placing the frame (picture_frame.cpp)

@@ -12,7 +12,9 @@ class WindowList {
 public:
     int count() const { return int(windows_.size()); }
     /// Null for an index outside the list.
-    PictureWindow* getAt(int index) const { return index >= 0 && index < count() ? windows_[index].get() : nullptr; }
+    PictureWindow* getAt(int index) const {
+        return index >= 0 && index < count() ? windows_[index].get() : nullptr;
+    }
     /// A copy of the order, to walk while it may change.
     std::vector<PictureWindow*> all() const;
 

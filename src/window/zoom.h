@@ -18,8 +18,8 @@ ZoomFactor zoomedOut(ZoomFactor zoom);
 /// "3:1" or "1:3".
 std::string zoomText(ZoomFactor zoom);
 
-/// A length or coordinate between picture pixels and zoomed pixels, truncated toward zero. The result stays far
-/// enough from the limits of an int to add offsets to it.
+/// A length or coordinate between picture pixels and zoomed pixels, truncated toward zero. The result stays
+/// far enough from the limits of an int to add offsets to it.
 int toZoomed(std::int64_t pixels, ZoomFactor zoom);
 int fromZoomed(std::int64_t pixels, ZoomFactor zoom);
 

@@ -52,8 +52,9 @@ TEST(StartUp, SurvivesAbsurdStoredValues) {
 
 TEST(CommandLine, TellsOptionsFromPictures) {
     const test::ScratchDirectory folder;
-    const CommandLine options = parseCommandLine(
-        {"program", "-DEUTSCH", "a.bmp", "-configpath", folder / "file.cfg", "-CONFIGPATH", "/no/such", "-English", "-CONFIGPATH"});
+    const CommandLine options =
+        parseCommandLine({"program", "-DEUTSCH", "a.bmp", "-configpath", folder / "file.cfg", "-CONFIGPATH",
+                          "/no/such", "-English", "-CONFIGPATH"});
     EXPECT_EQ(options.language, kEnglish);
     EXPECT_EQ(options.configDir, folder / "");
     EXPECT_THAT(options.pictures, testing::ElementsAre("a.bmp", "-CONFIGPATH"));

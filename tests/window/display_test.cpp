@@ -17,7 +17,8 @@ Bitmap expectedView(const PictureWindow& window, const std::function<Color(Point
         for (int x = 0; x < width; ++x) {
             const Point zoomed = Point{x, y} + window.scroll();
             const Color color = Rect::at({}, window.zoomedSize()).contains(zoomed)
-                                    ? colorOf({zoomed.x * window.zoom.down / window.zoom.up, zoomed.y * window.zoom.down / window.zoom.up})
+                                    ? colorOf({zoomed.x * window.zoom.down / window.zoom.up,
+                                               zoomed.y * window.zoom.down / window.zoom.up})
                                     : dialogBackground();
             std::copy_n(&color.blue, 3, view.pixel(x, y));
         }
@@ -42,7 +43,8 @@ TEST(Display, ShowsExactlyThePixelsOfEveryKindAtEveryZoom) {
             editor.settle();
             editor.key(Qt::Key_Right);
             editor.key(Qt::Key_Down);
-            EXPECT_TRUE(samePixels(editor.shown(window.canvas()), expectedView(window))) << int(kind) << " at " << zoomText(zoom);
+            EXPECT_TRUE(samePixels(editor.shown(window.canvas()), expectedView(window)))
+                << int(kind) << " at " << zoomText(zoom);
         }
     }
 }
@@ -70,7 +72,9 @@ TEST(Display, DithersWithoutSeamsOnAScreenOf256Colors) {
     const Palette cube = Palette::cube();
 
     window.layerChanged(Layer::Picture, {13, 21, 99, 170});
-    EXPECT_TRUE(samePixels(editor.shown(window.canvas()), expectedView(window, [&](Point at) { return cube.entries[*indices.pixel(at.x, at.y)]; })));
+    EXPECT_TRUE(samePixels(editor.shown(window.canvas()), expectedView(window, [&](Point at) {
+                               return cube.entries[*indices.pixel(at.x, at.y)];
+                           })));
 }
 
 TEST(Display, TheLassoIsInvertedFollowsTheViewAndLeavesNoTrace) {

@@ -1,11 +1,10 @@
 #include "platform/canvas.h"
 
-#include <cmath>
-
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/convert.h"
@@ -34,7 +33,8 @@ void plotLine(Point from, Point to, const Rect& clip, Plot plot) {
         if (visible.contains(point)) plot(point);
     };
     if (std::abs(dx) > std::abs(dy)) {
-        for (int x = visible.left; x < visible.right; ++x) plotInside({x, int(std::lround(from.y + dy * (x - from.x) / dx))});
+        for (int x = visible.left; x < visible.right; ++x)
+            plotInside({x, int(std::lround(from.y + dy * (x - from.x) / dx))});
     } else {
         for (int y = visible.bottom; y < visible.top; ++y) {
             plotInside({dy == 0 ? from.x : int(std::lround(from.x + dx * (y - from.y) / dy)), y});
@@ -131,7 +131,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     const Rect clip = fromQt(area, surface_.height());
     for (const auto& [overlay, lines] : overlays_) {
         for (const Polyline& line : lines) {
-            for (std::size_t i = 0; i < line.size(); ++i) plotLine(line[i > 0 ? i - 1 : 0], line[i], clip, invert);
+            for (std::size_t i = 0; i < line.size(); ++i)
+                plotLine(line[i > 0 ? i - 1 : 0], line[i], clip, invert);
         }
     }
     painter.drawImage(area, shown);
@@ -228,7 +229,8 @@ void Canvas::setOverlay(Overlay overlay, std::vector<Polyline> lines) const {
 }
 
 ResourcePicture loadResourcePicture(std::string_view name) {
-    const QImage image = QImage(":/images/" + qt::toQt(name)).convertToFormat(QImage::Format_BGR888).mirrored();
+    const QImage image =
+        QImage(":/images/" + qt::toQt(name)).convertToFormat(QImage::Format_BGR888).mirrored();
     return {{image.constBits(), image.constBits() + image.sizeInBytes()}, {image.width(), image.height()}};
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include <QImage>
 #include <QWidget>
+#include <map>
 
 #include "platform/canvas.h"
 #include "platform/message_loop.h"

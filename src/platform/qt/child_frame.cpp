@@ -18,7 +18,8 @@ namespace {
 /// The thumbnail of a minimized frame and its title: dragging moves it, a click restores the frame.
 class ThumbnailCell : public QWidget {
 public:
-    ThumbnailCell(QWidget* parent, std::function<void()> clicked) : QWidget(parent), clicked_(std::move(clicked)) {}
+    ThumbnailCell(QWidget* parent, std::function<void()> clicked)
+        : QWidget(parent), clicked_(std::move(clicked)) {}
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -118,13 +119,16 @@ void ChildWidget::makeThumbnail() {
 }
 
 void ChildWidget::showCaption() {
-    if (cell_) caption_->setText(caption_->fontMetrics().elidedText(windowTitle(), Qt::ElideMiddle, cell_->width()));
+    if (cell_)
+        caption_->setText(caption_->fontMetrics().elidedText(windowTitle(), Qt::ElideMiddle, cell_->width()));
 }
 
 void ChildWidget::select() {
     // Made current first, so that Qt's own report of the change is not passed on.
     MainWidget::instance()->setCurrentChild(this);
-    discard([](const Event& event) { return isOneOf<Activated>(event.message) && widgetOf<ChildWidget>(event.window); });
+    discard([](const Event& event) {
+        return isOneOf<Activated>(event.message) && widgetOf<ChildWidget>(event.window);
+    });
     cell_->hide();
     show();
     mdiArea()->setActiveSubWindow(this);
@@ -139,7 +143,8 @@ void ChildWidget::shrinkToThumbnail() {
     cell_->lower();
 
     const QList<QMdiSubWindow*> others = mdiArea()->subWindowList(QMdiArea::StackingOrder);
-    const auto shown = std::find_if(others.rbegin(), others.rend(), [](const QWidget* each) { return !each->isHidden(); });
+    const auto shown =
+        std::find_if(others.rbegin(), others.rend(), [](const QWidget* each) { return !each->isHidden(); });
     if (shown != others.rend()) mdiArea()->setActiveSubWindow(*shown);
 }
 
@@ -151,7 +156,8 @@ bool ChildWidget::event(QEvent* event) {
             return true;
         case QEvent::WindowTitleChange: showCaption(); break;
         case QEvent::WindowStateChange:
-            // Qt would leave a bare title bar. It reports the change several times, while still at work on it.
+            // Qt would leave a bare title bar. It reports the change several times, while still at work on
+            // it.
             QTimer::singleShot(0, this, [this] {
                 if (!isMinimized()) return;
                 shrinkToThumbnail();
@@ -165,10 +171,12 @@ bool ChildWidget::event(QEvent* event) {
 
 void ChildWidget::wheelEvent(QWheelEvent* event) {
     constexpr int kNotchesPerPage = 8;
-    const QPoint turned = event->modifiers().testFlag(Qt::ShiftModifier) ? event->angleDelta().transposed() : event->angleDelta();
+    const QPoint turned = event->modifiers().testFlag(Qt::ShiftModifier) ? event->angleDelta().transposed()
+                                                                         : event->angleDelta();
     for (const auto& [bar, angle] : {std::pair{horizontal_, turned.x()}, std::pair{vertical_, turned.y()}}) {
         if (angle == 0 || !bar->isEnabled()) continue;
-        const int distance = std::max(1, bar->pageStep() * std::abs(angle) / (QWheelEvent::DefaultDeltasPerStep * kNotchesPerPage));
+        const int distance = std::max(
+            1, bar->pageStep() * std::abs(angle) / (QWheelEvent::DefaultDeltasPerStep * kNotchesPerPage));
         bar->setSliderPosition(bar->sliderPosition() + (angle > 0 ? -distance : distance));
     }
 }
@@ -226,7 +234,8 @@ Size ChildFrame::decoration() const {
     child->ensurePolished();
     const auto* bar = child->widget()->findChild<QMenuBar*>();
     return {margins.left() + margins.right() + child->scrollBar(Axis::Vertical)->sizeHint().width(),
-            margins.top() + margins.bottom() + bar->sizeHint().height() + child->scrollBar(Axis::Horizontal)->sizeHint().height()};
+            margins.top() + margins.bottom() + bar->sizeHint().height() +
+                child->scrollBar(Axis::Horizontal)->sizeHint().height()};
 }
 
 int ChildFrame::borderWidth() const {

@@ -32,7 +32,8 @@ void connectButton(QAbstractButton* button) {
 }  // namespace
 
 void notifyDialog(QWidget* control, Notification what) {
-    if (!control->signalsBlocked()) windowOf(control).enclosingDialog().post(ControlEvent{idOf(control), what});
+    if (!control->signalsBlocked())
+        windowOf(control).enclosingDialog().post(ControlEvent{idOf(control), what});
 }
 
 void connectControl(QWidget* control) {

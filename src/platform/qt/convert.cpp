@@ -71,7 +71,8 @@ void drawRows(QImage& image, const PixelView& pixels, const Rect& target, const 
         QRgb* to = reinterpret_cast<QRgb*>(image.scanLine(image.height() - 1 - y)) + area.left;
         if (stretched) {
             for (int x = 0; x < width; ++x) {
-                to[x] = rgbAt<BitsPerPixel>(from, (first + x) * pixels.size.width / target.width(), pixels.palette);
+                to[x] = rgbAt<BitsPerPixel>(from, (first + x) * pixels.size.width / target.width(),
+                                            pixels.palette);
             }
         } else {
             for (int x = 0; x < width; ++x) to[x] = rgbAt<BitsPerPixel>(from, first + x, pixels.palette);
@@ -82,11 +83,13 @@ void drawRows(QImage& image, const PixelView& pixels, const Rect& target, const 
 }  // namespace
 
 QString toQt(std::string_view text) {
-    if (QByteArrayView(text.data(), text.size()).isValidUtf8()) return QString::fromUtf8(text.data(), text.size());
+    if (QByteArrayView(text.data(), text.size()).isValidUtf8())
+        return QString::fromUtf8(text.data(), text.size());
     QString result;
     while (!text.empty()) {
         const std::size_t length = characterLength(text);
-        result += length > 0 ? QString::fromUtf8(text.data(), length) : QString(QChar(kStrayByteBase + std::uint8_t(text[0])));
+        result += length > 0 ? QString::fromUtf8(text.data(), length)
+                             : QString(QChar(kStrayByteBase + std::uint8_t(text[0])));
         text.remove_prefix(std::max<std::size_t>(length, 1));
     }
     return result;

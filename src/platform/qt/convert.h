@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <string>
+#include <string_view>
 
 #include "platform/canvas.h"
 

@@ -1,9 +1,5 @@
 #include "platform/desktop.h"
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDialog>
@@ -12,6 +8,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTranslator>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/font.h"
 #include "platform/qt/convert.h"
@@ -90,7 +89,8 @@ Rect screenAround(Point point) {
 }
 
 int screenColors() {
-    return pretendedColors > 0 ? pretendedColors : 1 << std::min(QGuiApplication::primaryScreen()->depth(), 24);
+    return pretendedColors > 0 ? pretendedColors
+                               : 1 << std::min(QGuiApplication::primaryScreen()->depth(), 24);
 }
 
 void qt::pretendScreenColors(int colors) {
@@ -105,7 +105,8 @@ Color dialogBackground() {
 void setDesktopLanguage(std::string_view language) {
     if (language == "en") return;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load("qtbase_" + qt::toQt(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (translator->load("qtbase_" + qt::toQt(language),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator);
     }
 }
@@ -132,7 +133,8 @@ bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style
     box->setWindowTitle(qt::toQt(title));
     box->setTextFormat(Qt::PlainText);
     box->setText(qt::toQt(text));
-    box->setIcon(style == BoxStyle::Error || style == BoxStyle::ErrorYesNo ? QMessageBox::Critical : QMessageBox::Question);
+    box->setIcon(style == BoxStyle::Error || style == BoxStyle::ErrorYesNo ? QMessageBox::Critical
+                                                                           : QMessageBox::Question);
     box->setStandardButtons(style == BoxStyle::Error ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(style == BoxStyle::Error ? QMessageBox::Ok : QMessageBox::Yes);
     return qt::runModal(*box) != QMessageBox::No;

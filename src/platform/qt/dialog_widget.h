@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QSpinBox>
 #include <QWidget>
+#include <optional>
 
 #include "platform/message.h"
 

@@ -104,7 +104,8 @@ void DialogWidget::pressEnter() {
     if (focus && focus->property(kTakesEnter).toBool()) return notifyDialog(focus, Notification::Entered);
     if (auto* button = qobject_cast<QPushButton*>(focus)) return button->click();
     for (auto* button : findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isVisible() && button->window() == window()) return button->click();
+        if (button->isDefault() && button->isVisible() && button->window() == window())
+            return button->click();
     }
 }
 
@@ -131,7 +132,8 @@ Window DialogWindow::item(int id) const {
     return *this ? qt::windowOf(widgetOf(*this)->findChild<QWidget*>(qt::nameOfId(id))) : Window();
 }
 
-Button DialogWindow::addIconButton(int placeholderId, int id, std::string_view icon, Size size, int row, int column) const {
+Button DialogWindow::addIconButton(int placeholderId, int id, std::string_view icon, Size size, int row,
+                                   int column) const {
     QWidget* placeholder = widgetOf(item(placeholderId));
     auto* grid = placeholder ? qobject_cast<QGridLayout*>(placeholder->layout()) : nullptr;
     if (!grid) return Button();

@@ -1,7 +1,6 @@
-#include <cctype>
-
 #include <QMenu>
 #include <QMenuBar>
+#include <cctype>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/frame_widgets.h"
@@ -24,7 +23,8 @@ void FrameMenus::add(int parentId, int id, bool submenu) {
 
     actions_[id] = item;
     QObject::connect(item, &QAction::hovered, frame_, [this, parent, id] {
-        if (parent != bar_ && parent->isVisible()) windowOf(frame_).post(MenuSelect{id, fromScreen(parent->geometry())});
+        if (parent != bar_ && parent->isVisible())
+            windowOf(frame_).post(MenuSelect{id, fromScreen(parent->geometry())});
     });
     if (menu) {
         QObject::connect(menu, &QMenu::aboutToHide, frame_, [this, parent] {
@@ -44,7 +44,8 @@ QAction* FrameMenus::action(int id) const {
 }
 
 std::optional<int> FrameMenus::commandFor(const Shortcut& pressed) const {
-    const auto found = std::ranges::find_if(shortcuts, [&](const Shortcut& each) { return each.hasSameKeys(pressed); });
+    const auto found =
+        std::ranges::find_if(shortcuts, [&](const Shortcut& each) { return each.hasSameKeys(pressed); });
     if (found == shortcuts.end()) return std::nullopt;
     const QAction* item = action(found->command);
     return !item || item->isEnabled() ? std::optional<int>(found->command) : std::nullopt;
@@ -67,7 +68,8 @@ QAction* actionOf(const Frame& frame, int id) {
 
 Shortcut Shortcut::of(const KeyDown& press) {
     Shortcut shortcut;
-    shortcut.flags = (press.keys.shift ? kShift : 0) | (press.keys.ctrl ? kControl : 0) | (press.keys.alt ? kAlt : 0);
+    shortcut.flags =
+        (press.keys.shift ? kShift : 0) | (press.keys.ctrl ? kControl : 0) | (press.keys.alt ? kAlt : 0);
     if (press.character != 0) {
         shortcut.flags |= kChar;
         shortcut.key = press.keys.shift ? press.character : std::tolower(press.character);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <map>
 
 #include "platform/frames.h"
 

@@ -20,7 +20,8 @@ namespace {
 
 bool reportsMouse(QWidget* widget) {
     const Window::Node* node = findNode(widget);
-    return node && node->handler && (dynamic_cast<CanvasWidget*>(widget) || qobject_cast<QAbstractButton*>(widget));
+    return node && node->handler &&
+           (dynamic_cast<CanvasWidget*>(widget) || qobject_cast<QAbstractButton*>(widget));
 }
 
 void postMouse(QWidget* widget, const QMouseEvent& event) {
@@ -33,7 +34,8 @@ void postMouse(QWidget* widget, const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton && event.button() != Qt::RightButton) return;
     const MouseButton button = event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
     const bool released = event.type() == QEvent::MouseButtonRelease;
-    windowOf(widget).post(released ? Message(ButtonUp{button, point, keys}) : ButtonDown{button, point, keys});
+    windowOf(widget).post(released ? Message(ButtonUp{button, point, keys})
+                                   : ButtonDown{button, point, keys});
 }
 
 /// A window of the window system sees each move once, also those over disabled controls.
@@ -51,13 +53,15 @@ void trackHover(const QWindow* window, const QEvent* event) {
 
 bool isTyping(const QWidget* focus, const KeyDown& press) {
     const bool editingKey = press.character != 0 || press.key == VirtualKey::Delete;
-    return editingKey && !press.keys.ctrl && !press.keys.alt && focus->testAttribute(Qt::WA_InputMethodEnabled);
+    return editingKey && !press.keys.ctrl && !press.keys.alt &&
+           focus->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
 /// QAction's shortcuts would clash with mnemonics, and die while a floating panel has the keyboard.
 std::optional<Event> shortcutCommand(const QWidget* focus, const KeyDown& press) {
     MainWidget* main = MainWidget::instance();
-    if (!main || topModal() || QApplication::activePopupWidget() || isTyping(focus, press)) return std::nullopt;
+    if (!main || topModal() || QApplication::activePopupWidget() || isTyping(focus, press))
+        return std::nullopt;
     const Shortcut pressed = Shortcut::of(press);
     if (ChildWidget* child = main->currentChild()) {
         if (const auto id = child->commandFor(pressed)) return Event{windowOf(child), Command{*id}};
@@ -70,7 +74,8 @@ std::optional<Event> shortcutCommand(const QWidget* focus, const KeyDown& press)
 std::optional<Event> interceptKey(QWidget* focus, const KeyDown& press) {
     auto* dialog = dynamic_cast<DialogWidget*>(focus->window());
     if (!dialog || !dialog->capturesKeys) return shortcutCommand(focus, press);
-    const bool navigates = press.key != VirtualKey::None && press.key != VirtualKey::Delete && press.key < VirtualKey::F1;
+    const bool navigates =
+        press.key != VirtualKey::None && press.key != VirtualKey::Delete && press.key < VirtualKey::F1;
     return navigates ? std::nullopt : std::optional(Event{windowOf(dialog), press});
 }
 
@@ -97,7 +102,9 @@ bool filterKey(QWidget* focus, QKeyEvent* event) {
 std::vector<std::string> localFiles(const QMimeData& data) {
     std::vector<std::string> paths;
     for (const QUrl& url : data.urls()) {
-        if (url.isLocalFile()) paths.push_back(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
+        if (url.isLocalFile())
+            paths.push_back(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString());
     }
     return paths;
 }
@@ -107,7 +114,8 @@ bool filterDrop(QWidget* widget, QDropEvent* event) {
     if (!node || !node->acceptsDrop) return false;
     std::vector<std::string> paths = localFiles(*event->mimeData());
     // Moves come only after an entry that was accepted.
-    const bool accepted = event->type() == QEvent::DragMove || (!isBlocked(widget) && node->acceptsDrop(paths));
+    const bool accepted =
+        event->type() == QEvent::DragMove || (!isBlocked(widget) && node->acceptsDrop(paths));
     event->setDropAction(Qt::CopyAction);
     event->setAccepted(accepted);
     if (accepted && event->type() == QEvent::Drop) windowOf(widget).post(FilesDropped{std::move(paths)});

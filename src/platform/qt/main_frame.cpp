@@ -54,7 +54,8 @@ MainWidget::MainWidget() : backdrop_(new Backdrop) {
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
 
-    // Qt also reports when the whole window gains or loses the keyboard; the current child stays the same then.
+    // Qt also reports when the whole window gains or loses the keyboard; the current child stays the same
+    // then.
     connect(backdrop_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* activated) {
         auto* child = dynamic_cast<ChildWidget*>(activated);
         if (!child || child == current_ || child->isHidden()) return;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include <QTimer>
 #include <QWidget>
+#include <map>
 
 #include "platform/window.h"
 

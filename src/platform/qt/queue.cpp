@@ -1,9 +1,8 @@
 #include "platform/qt/queue.h"
 
-#include <deque>
-
 #include <QApplication>
 #include <QPointer>
+#include <deque>
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/frame_widgets.h"
@@ -152,8 +151,10 @@ std::optional<Event> PrivateLoop::next() {
     while (auto event = qt::getMessage(running)) {
         if (qt::isMouseOrKey(event->message)) return event;
 
-        const bool anotherActivated = isOneOf<Activated>(event->message) && !qt::widgetOf(event->window)->isAncestorOf(qt::widgetOf(owner_));
-        if (anotherActivated || qt::isOrder(event->message) || isOneOf<Minimized, ProgramEnded>(event->message)) {
+        const bool anotherActivated = isOneOf<Activated>(event->message) &&
+                                      !qt::widgetOf(event->window)->isAncestorOf(qt::widgetOf(owner_));
+        if (anotherActivated || qt::isOrder(event->message) ||
+            isOneOf<Minimized, ProgramEnded>(event->message)) {
             putBack(std::move(*event));
             qt::interruptPrivateLoops();
         } else {

@@ -31,7 +31,8 @@ bool isBlocked(const QWidget* widget);
 
 /// True when a message waits, painting included.
 bool hasMessages();
-/// Replaces the wait for the window system's events, so that a test can take its turn whenever the editor is idle.
+/// Replaces the wait for the window system's events, so that a test can take its turn whenever the editor is
+/// idle.
 void setWaitHook(std::function<void()> wait);
 
 }  // namespace kv::qt

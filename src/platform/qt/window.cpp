@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include <unordered_map>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -11,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <unordered_map>
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/convert.h"
@@ -118,7 +117,8 @@ void settleLayout(QWidget* widget) {
 
 void pointerMovedOver(QWidget* widget) {
     const auto listens = [](const Window::Node* node) { return node && node->hoverHandler; };
-    while (widget && !listens(findNode(widget))) widget = widget->isWindow() ? nullptr : widget->parentWidget();
+    while (widget && !listens(findNode(widget)))
+        widget = widget->isWindow() ? nullptr : widget->parentWidget();
     hovered = widget;
     if (widget) std::function(findNode(widget)->hoverHandler)();
 }
@@ -236,7 +236,8 @@ Rect Window::screenRect() const {
 
 Window Window::enclosingDialog() const {
     QWidget* widget = widgetOf(*this);
-    while (widget && !widget->isWindow() && !dynamic_cast<qt::DialogWidget*>(widget)) widget = widget->parentWidget();
+    while (widget && !widget->isWindow() && !dynamic_cast<qt::DialogWidget*>(widget))
+        widget = widget->parentWidget();
     return qt::windowOf(widget);
 }
 

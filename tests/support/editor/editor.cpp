@@ -23,8 +23,10 @@ QWidget* widgetOf(const Window& window) {
 
 Editor::Editor(const EditorOptions& options) {
     const std::string screens = folder.write(
-        "screens.json", format(R"({"screens": [{"name": "one", "x": 0, "y": 0, "width": %d, "height": %d, "logicalDpi": 96}]})",
-                               options.screen.width, options.screen.height));
+        "screens.json",
+        format(
+            R"({"screens": [{"name": "one", "x": 0, "y": 0, "width": %d, "height": %d, "logicalDpi": 96}]})",
+            options.screen.width, options.screen.height));
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).c_str(), 1);
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);
     // Qt's file dialog keeps its own history.
@@ -69,7 +71,8 @@ void Editor::restart(const std::vector<std::string>& arguments) {
 /// Runs on the editor's stack, in place of its wait for events.
 void Editor::whileIdle() {
     if (!fiber_->running()) {
-        ADD_FAILURE() << "The editor waits for the user in a direct call; make that call through Editor::run.";
+        ADD_FAILURE()
+            << "The editor waits for the user in a direct call; make that call through Editor::run.";
         std::abort();
     }
     // One round of Qt's events may cause the next.
@@ -107,7 +110,9 @@ void Editor::run(std::function<void()> task) {
 
 PictureWindow& Editor::open(const BitmapDesc& pixels, PicKind kind, const std::string& name) {
     if (kind == PicKind::None) {
-        kind = pixels.bitsPerPixel == 1 ? PicKind::BlackWhite : pixels.bitsPerPixel == 8 ? PicKind::Gray8 : PicKind::Color24;
+        kind = pixels.bitsPerPixel == 1   ? PicKind::BlackWhite
+               : pixels.bitsPerPixel == 8 ? PicKind::Gray8
+                                          : PicKind::Color24;
     }
     PictureWindow& window = createPictureWindow({Bitmap::copyOf(pixels), kind}, name);
     settle();
@@ -133,7 +138,9 @@ void Editor::choose(int command) {
 void Editor::key(Qt::Key key, Qt::KeyboardModifiers keys, const Window& target) {
     QWidget* widget = widgetOf(target);
     if (!widget && modal()) widget = modal()->focusWidget() ? modal()->focusWidget() : modal();
-    if (!widget) widget = widgetOf(app().activePicture ? Window(app().activePicture->canvas()) : Window(app().mainFrame));
+    if (!widget)
+        widget =
+            widgetOf(app().activePicture ? Window(app().activePicture->canvas()) : Window(app().mainFrame));
     QTest::keyClick(widget, key, keys);
     settle();
 }
@@ -154,7 +161,9 @@ std::string Editor::message() const {
 void Editor::answer(Answer which) {
     const auto* box = qobject_cast<QMessageBox*>(modal());
     ASSERT_TRUE(box) << "no message box is open";
-    QAbstractButton* button = box->button(which == kOk ? QMessageBox::Ok : which == kYes ? QMessageBox::Yes : QMessageBox::No);
+    QAbstractButton* button = box->button(which == kOk    ? QMessageBox::Ok
+                                          : which == kYes ? QMessageBox::Yes
+                                                          : QMessageBox::No);
     ASSERT_TRUE(button) << "no such answer to: " << message();
     button->click();
     settle();
@@ -174,7 +183,8 @@ void Editor::cancelAll() {
 }
 
 Window Editor::control(int id) {
-    const auto found = (modal() ? modal() : widgetOf(app().mainFrame))->findChildren<QWidget*>(qt::nameOfId(id));
+    const auto found =
+        (modal() ? modal() : widgetOf(app().mainFrame))->findChildren<QWidget*>(qt::nameOfId(id));
     const auto visible = std::ranges::find_if(found, &QWidget::isVisible);
     EXPECT_FALSE(found.empty()) << "no control " << id;
     return qt::windowOf(visible != found.end() ? *visible : found.value(0));
@@ -182,7 +192,8 @@ Window Editor::control(int id) {
 
 void Editor::click(int id) {
     auto* button = qt::widgetOf<QAbstractButton>(control(id));
-    ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << "button " << id << " cannot be clicked";
+    ASSERT_TRUE(button && button->isVisible() && button->isEnabled())
+        << "button " << id << " cannot be clicked";
     // A check box answers only on its box and its text.
     drag(control(id), {{std::min(8, button->width() / 2), button->height() / 2}});
 }
@@ -196,7 +207,8 @@ void Editor::type(int id, const std::string& text) {
     QMetaObject::invokeMethod(field, "selectAll");
     if (text.empty()) key(Qt::Key_Backspace, {}, control(id));
     for (const QChar character : qt::toQt(text)) {
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(character.toUpper().unicode()), QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(character.toUpper().unicode()), QString(character),
+                            Qt::NoModifier);
         settle();
     }
 }
@@ -205,7 +217,8 @@ void Editor::select(int id, int line, Qt::KeyboardModifiers keys) {
     if (auto* list = qt::widgetOf<QListWidget>(control(id))) {
         ASSERT_LT(line, list->count());
         list->scrollToItem(list->item(line));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, list->visualItemRect(list->item(line)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
+                          list->visualItemRect(list->item(line)).center());
     } else if (auto* combo = qt::widgetOf<QComboBox>(control(id))) {
         combo->setCurrentIndex(line);
     }
@@ -216,7 +229,8 @@ void Editor::sendMouse(int action, const Window& window, Point point, Mouse mous
     // The window may have gone in mid-drag; the button must come up all the same.
     QWidget* widget = widgetOf(window ? window : Window(app().mainFrame));
     const QPoint at = widget->mapTo(widget->window(), qt::toQt(point, widget->height()));
-    QTest::mouseEvent(QTest::MouseAction(action), widget->window()->windowHandle(), mouse.button, mouse.keys, at);
+    QTest::mouseEvent(QTest::MouseAction(action), widget->window()->windowHandle(), mouse.button, mouse.keys,
+                      at);
     settle();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QWidget>
+
 #include <gmock/gmock.h>
 
 #include "app/application.h"
@@ -27,9 +28,9 @@ struct Mouse {
     Qt::KeyboardModifiers keys = Qt::NoModifier;
 };
 
-/// The real editor, started as by `main` on a screen that does not exist, and a user who works it. Every action
-/// returns when the editor is idle again, be that in its main loop, in a modal dialog or in mid-stroke.
-/// Controls are named by id and looked for in the modal dialog, or else in whatever is visible.
+/// The real editor, started as by `main` on a screen that does not exist, and a user who works it. Every
+/// action returns when the editor is idle again, be that in its main loop, in a modal dialog or in
+/// mid-stroke. Controls are named by id and looked for in the modal dialog, or else in whatever is visible.
 class Editor {
 public:
     explicit Editor(const EditorOptions& options = {});
@@ -53,7 +54,8 @@ public:
     void run(std::function<void()> task);
 
     /// Opens a window on a copy of the pixels.
-    PictureWindow& open(const BitmapDesc& pixels, PicKind kind = PicKind::None, const std::string& name = "picture");
+    PictureWindow& open(const BitmapDesc& pixels, PicKind kind = PicKind::None,
+                        const std::string& name = "picture");
     /// Chooses an item of the main window's menu or the active picture's; fails the test if it is disabled.
     void choose(int command);
     bool isEnabled(int command);
@@ -104,8 +106,8 @@ private:
 /// With KESTROVANE_SCREENSHOTS set to a folder, a picture of the dialog is saved there.
 testing::AssertionResult isTidy(QWidget* dialog);
 
-/// Starts the editor in both languages, at the default dialog font and at 14 points, and expects the dialog that
-/// `open` leaves on the screen and returns to be tidy.
+/// Starts the editor in both languages, at the default dialog font and at 14 points, and expects the dialog
+/// that `open` leaves on the screen and returns to be tidy.
 void expectTidyEverywhere(const std::function<QWidget*(Editor&)>& open);
 
 QWidget* widgetOf(const Window& window);

@@ -17,7 +17,8 @@ bool isClipped(const QWidget* widget) {
     const QString text = widget->property(group ? "title" : "text").toString();
     const QSize needed = widget->fontMetrics().size(label ? 0 : Qt::TextShowMnemonic, text);
     const int indicator = widget->inherits("QCheckBox") || widget->inherits("QRadioButton") ? 16 : 0;
-    return !text.isEmpty() && (needed.width() + indicator > widget->width() || needed.height() > widget->height());
+    return !text.isEmpty() &&
+           (needed.width() + indicator > widget->width() || needed.height() > widget->height());
 }
 
 }  // namespace
@@ -27,21 +28,27 @@ testing::AssertionResult isTidy(QWidget* dialog) {
     const int fontSize = panelFont().size;
     if (const char* folder = std::getenv("KESTROVANE_SCREENSHOTS")) {
         const char* language = settings().language == kGerman ? "de" : "en";
-        dialog->grab().save(QString("%1/%2-%3-%4.png").arg(folder, dialog->objectName(), language).arg(fontSize));
+        dialog->grab().save(
+            QString("%1/%2-%3-%4.png").arg(folder, dialog->objectName(), language).arg(fontSize));
     }
 
     QStringList faults;
-    if (fontSize == defaultFont().size && (dialog->width() > 1024 || dialog->height() > 768 - 30)) faults << "too large";
+    if (fontSize == defaultFont().size && (dialog->width() > 1024 || dialog->height() > 768 - 30))
+        faults << "too large";
     QList<QWidget*> controls = dialog->findChildren<QWidget*>();
-    controls.removeIf([](const QWidget* each) { return !each->isVisible() || each->isWindow() || !each->objectName().startsWith("id"); });
+    controls.removeIf([](const QWidget* each) {
+        return !each->isVisible() || each->isWindow() || !each->objectName().startsWith("id");
+    });
     for (const QWidget* control : controls) {
         if (isClipped(control)) faults << control->objectName() + " is clipped";
         for (const QWidget* other : controls) {
             const bool siblings = control < other && control->parent() == other->parent();
-            if (siblings && control->geometry().intersects(other->geometry())) faults << control->objectName() + " overlaps " + other->objectName();
+            if (siblings && control->geometry().intersects(other->geometry()))
+                faults << control->objectName() + " overlaps " + other->objectName();
         }
     }
-    return faults.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << faults.join("; ").toStdString();
+    return faults.empty() ? testing::AssertionSuccess()
+                          : testing::AssertionFailure() << faults.join("; ").toStdString();
 }
 
 void expectTidyEverywhere(const std::function<QWidget*(Editor&)>& open) {
