@@ -6,6 +6,7 @@
 #include "app/menus.h"
 #include "app/picture_closing.h"
 #include "app/picture_window_proc.h"
+#include "io/dropped_files.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
 #include "ui/debug_panel.h"
@@ -44,6 +45,7 @@ void connectFloors() {
     a.returnFocus = returnFocusToPicture;
     a.shortcutsChanged = installShortcuts;
     a.pictureWindowProc = pictureWindowProc;
+    a.acceptsFiles = holdsPicture;
 }
 
 void createGlobalObjects() {

@@ -1,6 +1,7 @@
 #include "app/frame_commands.h"
 
 #include "app/application.h"
+#include "io/picture_files.h"
 #include "ui/commands.h"
 
 namespace kv {
@@ -10,6 +11,7 @@ namespace {
 
 void runFileCommand(int id) {
     switch (id) {
+        case Cmd::Open: return loadPicture();
         case Cmd::Quit: return app().mainFrame.post(Close{});
         default: return;
     }

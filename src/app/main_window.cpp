@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "app/frame_commands.h"
 #include "config/language.h"
+#include "io/dropped_files.h"
+#include "io/picture_files.h"
 #include "mem/ref_counted.h"
 #include "picture/dither.h"
 #include "platform/desktop.h"
@@ -33,12 +35,15 @@ void releaseDeferred() {
     deferredDeleteList().releaseAll();
 }
 
-void openStartPictures() {}
+void openStartPictures() {
+    for (const std::string& path : std::exchange(app().picturesToOpen, {})) loadPicture(path, Remember::Yes);
+}
 
 void mainWindowProc(const Message& message) {
     match(
         message, [](const Command& command) { runFrameCommand(command.id); },
         [](const Timer& timer) { timer.id == kStartUpTimer ? openStartPictures() : releaseDeferred(); },
+        [](const FilesDropped& drop) { openDroppedFiles(drop.paths); },
         [](const Close&) {
             config().setScreenRect(kPlaceKey, app().mainFrame.screenRect(), screenSize());
             quitMessageLoop();
@@ -51,6 +56,7 @@ void createMainWindow() {
     Application& a = app();
     a.mainFrame = MainFrame::create("Kestrovane");
     a.mainFrame.setHandler(mainWindowProc);
+    a.mainFrame.acceptDrops(holdsPicture);
     a.frameMenu->build(a.mainFrame);
     a.windowList.updateWindowMenu();
     showBackdrop();

@@ -1,6 +1,7 @@
 #include "app/picture_commands.h"
 
 #include "app/application.h"
+#include "io/picture_files.h"
 #include "picture/convert.h"
 #include "ui/commands.h"
 
@@ -19,10 +20,16 @@ void changeMask(PictureWindow& window, Change change) {
     }
 }
 
+void save(PictureWindow& window, Layer layer, AskName askName) {
+    savePictureOrMask(window, layer, askName);
+}
+
 // Each of these ignores the commands of the other menus.
 
 void runFileCommand(PictureWindow& window, int id) {
     switch (id) {
+        case Cmd::Save: return save(window, Layer::Picture, AskName::IfNeeded);
+        case Cmd::SaveAs: return save(window, Layer::Picture, AskName::Always);
         case Cmd::Close: return window.frame().post(Close{});
         default: return;
     }
@@ -30,6 +37,9 @@ void runFileCommand(PictureWindow& window, int id) {
 
 void runMaskCommand(PictureWindow& window, int id) {
     switch (id) {
+        case Cmd::SaveMask: return save(window, Layer::Mask, AskName::IfNeeded);
+        case Cmd::SaveMaskAs: return save(window, Layer::Mask, AskName::Always);
+        case Cmd::LoadMask: return loadMask(window);
         case Cmd::DeleteMask:
             return changeMask(window, [](const Bitmap& mask) { fillBytes(mask, kUnprotected); });
         case Cmd::InvertMask: return changeMask(window, [](const Bitmap& mask) { invertRect8(mask); });

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/picture_closing.h"
 #include "app/picture_commands.h"
+#include "io/dropped_files.h"
 #include "ui/menu.h"
 
 namespace kv {
@@ -39,6 +40,7 @@ void pictureWindowProc(PictureWindow& window, const Message& message) {
         },
         [&](const KeyDown& press) { onKey(window, press); },
         [&](const Command& command) { onCommand(window, command.id); },
+        [&](const FilesDropped& drop) { openDroppedFiles(drop.paths); },
         [&](const Close&) { closePictureWindow(window); });
 }
 

@@ -3,8 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 
 #include "config/text.h"
@@ -180,6 +184,27 @@ void Editor::cancelAll() {
         }
         settle();
     }
+}
+
+void Editor::chooseFile(const std::string& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal());
+    ASSERT_TRUE(dialog) << "no file dialog is open";
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(qt::toQt(path));
+    static_cast<QDialog*>(dialog)->accept();
+    settle();
+}
+
+bool Editor::drop(const Window& window, const std::vector<std::string>& paths) {
+    QList<QUrl> urls;
+    for (const std::string& path : paths) urls << QUrl::fromLocalFile(qt::toQt(path));
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter({1, 1}, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent release({1, 1}, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widgetOf(window), &enter);
+    if (enter.isAccepted()) QApplication::sendEvent(widgetOf(window), &release);
+    settle();
+    return enter.isAccepted();
 }
 
 Window Editor::control(int id) {

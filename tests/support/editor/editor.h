@@ -74,6 +74,11 @@ public:
     /// Closes every open message box and modal dialog, with No or Cancel.
     void cancelAll();
 
+    /// Types a path into the open file dialog and presses its main button.
+    void chooseFile(const std::string& path);
+    /// Drags files from another program onto a window and lets go; false when the window refuses them.
+    bool drop(const Window& window, const std::vector<std::string>& paths);
+
     Window control(int id);
     void click(int id);
     /// Replaces a field's text by typing.
