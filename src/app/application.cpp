@@ -13,6 +13,7 @@
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/panel_page.h"
+#include "window/panels/lasso_dialog.h"
 
 namespace kv {
 namespace {
@@ -52,11 +53,13 @@ void createGlobalObjects() {
     Application& a = app();
     a.debugPanel = std::make_unique<DebugPanel>();
     a.globalDialog = std::make_unique<GlobalDialog>();
+    a.lassoDialog = std::make_unique<LassoDialog>();
 }
 
 /// Their destructors store their values in the configuration.
 void deleteGlobalObjects() {
     Application& a = app();
+    a.lassoDialog.reset();
     a.frameMenu.reset();
     a.pictureMenu.reset();
 }

@@ -4,6 +4,7 @@
 #include "io/picture_files.h"
 #include "picture/convert.h"
 #include "ui/commands.h"
+#include "window/tools/lasso_edit.h"
 
 namespace kv {
 namespace {
@@ -47,6 +48,17 @@ void runMaskCommand(PictureWindow& window, int id) {
     }
 }
 
+void runLassoCommand(PictureWindow& window, int id) {
+    switch (id) {
+        case Cmd::LassoRemove: return void(clearLasso(window));
+        case Cmd::LassoFillPicture: return fillLasso(window, Layer::Picture);
+        case Cmd::LassoFillMask: return fillLasso(window, Layer::Mask);
+        case Cmd::LassoCrop: return cropToLasso(window);
+        case Cmd::LassoCropNewWindow: return cropToLassoInNewWindow(window);
+        default: return;
+    }
+}
+
 void runEditCommand(PictureWindow& window, int id) {
     switch (id) {
         case Cmd::Undo: return window.undo();
@@ -79,6 +91,7 @@ void runViewCommand(PictureWindow& window, int id) {
 void runPictureCommand(PictureWindow& window, int id) {
     runFileCommand(window, id);
     runMaskCommand(window, id);
+    runLassoCommand(window, id);
     runEditCommand(window, id);
     runViewCommand(window, id);
 }

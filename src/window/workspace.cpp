@@ -3,6 +3,8 @@
 #include "config/language.h"
 #include "ui/menu.h"
 #include "ui/ui_state.h"
+#include "window/panels/lasso_dialog.h"
+#include "window/tools/lasso_edit.h"
 
 namespace kv {
 
@@ -11,6 +13,7 @@ Workspace::~Workspace() = default;
 
 void activatePicture(PictureWindow* window) {
     Workspace& work = workspace();
+    if (work.activePicture && work.activePicture != window) closeLasso(*work.activePicture);
     work.activePicture = window;
     if (!window) return refreshPanels();
     if (!work.arranging) work.windowList.moveToFront(*window);
@@ -20,6 +23,7 @@ void activatePicture(PictureWindow* window) {
 void refreshPanels() {
     const PictureWindow* active = workspace().activePicture;
     ui().frameMenu->enableMenu(ui().mainFrame, active ? active->menuContext() : MenuContext());
+    if (workspace().lassoDialog) workspace().lassoDialog->updateButtons();
 }
 
 void returnFocusToPicture() {

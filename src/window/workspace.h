@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class LassoDialog;
+
 /// This floor's share of the application: the open pictures, the tools and their panels.
 struct Workspace : Slice<Workspace> {
     Workspace();
@@ -23,6 +25,8 @@ struct Workspace : Slice<Workspace> {
     int newWindowCounter = 1;
     /// Every picture is painted through this buffer.
     Block<> displayBuffer;
+
+    std::unique_ptr<LassoDialog> lassoDialog;
 
     /// Gets the messages of every picture window's frame and canvas.
     std::function<void(PictureWindow&, const Message&)> pictureWindowProc;
