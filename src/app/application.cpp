@@ -7,6 +7,7 @@
 #include "app/picture_closing.h"
 #include "app/picture_window_proc.h"
 #include "io/dropped_files.h"
+#include "ops/conversion.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
 #include "ui/debug_panel.h"
@@ -54,12 +55,14 @@ void createGlobalObjects() {
     a.debugPanel = std::make_unique<DebugPanel>();
     a.globalDialog = std::make_unique<GlobalDialog>();
     a.lassoDialog = std::make_unique<LassoDialog>();
+    a.convertDialog = std::make_unique<ConvertDialog>();
 }
 
 /// Their destructors store their values in the configuration.
 void deleteGlobalObjects() {
     Application& a = app();
     a.lassoDialog.reset();
+    a.convertDialog.reset();
     a.frameMenu.reset();
     a.pictureMenu.reset();
 }

@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class ConvertDialog;
+
 /// The program's state: each floor's share, and the dialogs that only commands open.
 struct Application : ConfigState, UiState, Workspace {
     Application();
@@ -16,6 +18,8 @@ struct Application : ConfigState, UiState, Workspace {
 
     /// Those on the command line, until they are opened.
     std::vector<std::string> picturesToOpen;
+
+    std::unique_ptr<ConvertDialog> convertDialog;
 };
 
 inline Application& app() {

@@ -1,5 +1,6 @@
 #include "app/picture_commands.h"
 
+#include "app/action_commands.h"
 #include "app/application.h"
 #include "io/picture_files.h"
 #include "picture/convert.h"
@@ -93,6 +94,7 @@ void runPictureCommand(PictureWindow& window, int id) {
     runMaskCommand(window, id);
     runLassoCommand(window, id);
     runEditCommand(window, id);
+    runActionCommand(window, id);
     runViewCommand(window, id);
 }
 

@@ -8,6 +8,10 @@ std::optional<PictureContent> PictureContent::share() const {
     return PictureContent{picture, kind, palette, mask, std::move(*ownLasso)};
 }
 
+int PictureContent::presentLayers() const {
+    return kPictureLayer | (mask ? kMaskLayer : 0) | (lasso.path().empty() ? 0 : kLassoLayer);
+}
+
 int PictureContent::differencesFrom(const PictureContent& other) const {
     return (picture.bits != other.picture.bits ? kPictureLayer : 0) |
            (mask.bits != other.mask.bits ? kMaskLayer : 0) |

@@ -29,6 +29,8 @@ struct PictureContent {
 
     /// A start for an edit: it shares the pixels and has a lasso of its own. Nothing when memory runs out.
     [[nodiscard]] std::optional<PictureContent> share() const;
+    /// The `LayerBit`s of the layers that exist.
+    int presentLayers() const;
     /// The `LayerBit`s of the layers that are not the same in both.
     int differencesFrom(const PictureContent& other) const;
 };

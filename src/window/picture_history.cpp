@@ -5,13 +5,11 @@
 
 namespace kv {
 
-void PictureWindow::replaceContent(PictureContent content) {
+void PictureWindow::replaceContent(PictureContent content, int layers) {
     // A layer that is merely taken away leaves nothing to save.
-    const int present =
-        kPictureLayer | (content.mask ? kMaskLayer : 0) | (content.lasso.path().empty() ? 0 : kLassoLayer);
-    modifiedLayers_ |= content.differencesFrom(*this) & present;
+    modifiedLayers_ |= content.differencesFrom(*this) & content.presentLayers();
     std::swap<PictureContent>(*this, content);
-    undoStore_.keepReplaced(std::move(content), *this, kAllLayers, settings().maxUndoSteps);
+    undoStore_.keepReplaced(std::move(content), *this, layers, settings().maxUndoSteps);
     showNewContent(centreOfView());
 }
 

@@ -62,8 +62,9 @@ public:
     // Changes and their history (picture_history.cpp)
 
     /// Swaps in new layers as one undo action, marks those that differ as modified, and shows them. Start
-    /// from `share()`. It needs no memory, so an edit that gets here is complete.
-    void replaceContent(PictureContent content);
+    /// from `share()`. It needs no memory, so an edit that gets here is complete. Undo brings back `layers`,
+    /// which must include all that differ.
+    void replaceContent(PictureContent content, int layers = kAllLayers);
     /// Saves `LayerBit`s as a new action. On failure the user has been told, and the edit must not happen.
     [[nodiscard]] bool saveWholePicture(int layers);
     /// Saves into the current action. False when the area misses the layer or memory runs out.

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kv {
+
+class PictureWindow;
+
+/// The Actions menu. Other commands are ignored.
+void runActionCommand(PictureWindow& window, int id);
+
+}  // namespace kv
