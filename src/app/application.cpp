@@ -10,6 +10,7 @@
 #include "ops/conversion.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
+#include "ui/bubble_help.h"
 #include "ui/debug_panel.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
@@ -53,6 +54,7 @@ void connectFloors() {
 void createGlobalObjects() {
     Application& a = app();
     a.debugPanel = std::make_unique<DebugPanel>();
+    a.bubbleHelp = std::make_unique<BubbleHelp>();
     a.globalDialog = std::make_unique<GlobalDialog>();
     a.lassoDialog = std::make_unique<LassoDialog>();
     a.convertDialog = std::make_unique<ConvertDialog>();
@@ -61,6 +63,7 @@ void createGlobalObjects() {
 /// Their destructors store their values in the configuration.
 void deleteGlobalObjects() {
     Application& a = app();
+    a.bubbleHelp.reset();
     a.lassoDialog.reset();
     a.convertDialog.reset();
     a.frameMenu.reset();

@@ -9,6 +9,7 @@
 #include "picture/dither.h"
 #include "platform/desktop.h"
 #include "platform/message_loop.h"
+#include "ui/bubble_help.h"
 #include "ui/display.h"
 #include "ui/menu.h"
 
@@ -44,6 +45,8 @@ void mainWindowProc(const Message& message) {
         message, [](const Command& command) { runFrameCommand(command.id); },
         [](const Timer& timer) { timer.id == kStartUpTimer ? openStartPictures() : releaseDeferred(); },
         [](const FilesDropped& drop) { openDroppedFiles(drop.paths); },
+        [](const MenuSelect& item) { BubbleHelp::showNow(item.menu, app().frameMenu->helpKey(item.id)); },
+        [](const MenuEnd&) { BubbleHelp::hide(); },
         [](const Close&) {
             config().setScreenRect(kPlaceKey, app().mainFrame.screenRect(), screenSize());
             quitMessageLoop();

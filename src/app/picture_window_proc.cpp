@@ -4,6 +4,7 @@
 #include "app/picture_closing.h"
 #include "app/picture_commands.h"
 #include "io/dropped_files.h"
+#include "ui/bubble_help.h"
 #include "ui/menu.h"
 
 namespace kv {
@@ -41,7 +42,8 @@ void pictureWindowProc(PictureWindow& window, const Message& message) {
         [&](const KeyDown& press) { onKey(window, press); },
         [&](const Command& command) { onCommand(window, command.id); },
         [&](const FilesDropped& drop) { openDroppedFiles(drop.paths); },
-        [&](const Close&) { closePictureWindow(window); });
+        [](const MenuSelect& item) { BubbleHelp::showNow(item.menu, app().pictureMenu->helpKey(item.id)); },
+        [](const MenuEnd&) { BubbleHelp::hide(); }, [&](const Close&) { closePictureWindow(window); });
 }
 
 }  // namespace kv

@@ -136,6 +136,7 @@ struct Scroll {
 };
 
 struct MenuSelect {
+    /// 0 for a separator.
     int id = 0;
     /// The open menu that holds the item, on the screen.
     Rect menu;

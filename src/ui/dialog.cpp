@@ -1,6 +1,7 @@
 #include "ui/dialog.h"
 
 #include "config/language.h"
+#include "ui/bubble_help.h"
 #include "ui/ui_state.h"
 
 namespace kv {
@@ -37,15 +38,33 @@ void Dialog::destroyWindow() {
     spinRanges_.clear();
 }
 
+void Dialog::dismiss(bool accepted) const {
+    BubbleHelp::hide();
+    window_.dismiss(accepted ? 1 : 0);
+}
+
+Window Dialog::windowWithId(int id) const {
+    return id == getDialogId() ? Window(window_) : window_.item(id);
+}
+
 void Dialog::setTexts() const {
     for (const auto& [id, key] : controlTable_) {
         const char* text = settings().languageTexts.getString(key);
-        if (text) (id == getDialogId() ? Window(window_) : window_.item(id)).setText(text);
+        if (text) windowWithId(id).setText(text);
     }
 }
 
 void Dialog::setPanelFont() const {
     window_.setFont(panelFont());
+}
+
+void Dialog::registerBubbleHelp() const {
+    for (const auto& [id, key] : controlTable_)
+        BubbleHelp::registerWin(windowWithId(id), std::string("HLP_") + key);
+}
+
+void Dialog::unregisterBubbleHelp() const {
+    for (const ControlKeyEntry& entry : controlTable_) BubbleHelp::unRegisterWin(windowWithId(entry.id));
 }
 
 void Dialog::dispatch(const Message& message) {
@@ -98,7 +117,7 @@ void Dialog::wmMove() {}
 void Dialog::wmAppTerminateNotify(const ProgramEnded&) {}
 
 void Dialog::wmClose() {
-    window_.dismiss(0);
+    dismiss(false);
 }
 
 void Dialog::close() {

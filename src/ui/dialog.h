@@ -41,11 +41,17 @@ public:
     /// A key without a text leaves the template's text.
     void setTexts() const;
     void setPanelFont() const;
+    /// Gives every control of the table that exists now its help bubble. The dialog's own help belongs to its
+    /// free background.
+    void registerBubbleHelp() const;
+    void unregisterBubbleHelp() const;
 
 protected:
     enum Behaviour { kPlain = 0, kCloseByEsc = 1, kGiveFocusBack = 2 };
     void loadWindow(DialogWindow::Kind kind, int behaviour);
     void destroyWindow();
+    /// Hides the window and any help bubble at once. A modal run returns when the current message is handled.
+    void dismiss(bool accepted) const;
     ControlTable controlTable() const { return controlTable_; }
 
     /// True from these two asks for the keyboard to go back to the picture; only pages and panels heed it.
@@ -56,7 +62,7 @@ protected:
     virtual void wmTimer(int id);
     virtual void wmMove();
     virtual void wmAppTerminateNotify(const ProgramEnded& end);
-    /// The window's close button. Dismisses the dialog with 0.
+    /// The window's close button. Dismisses the dialog as not accepted.
     virtual void wmClose();
     /// What Esc does: the same as the close button.
     virtual void close();
@@ -78,6 +84,8 @@ protected:
     void enableItems(std::initializer_list<int> ids, bool enabled) const;
 
 private:
+    /// A control, or the dialog's own window.
+    Window windowWithId(int id) const;
     void dispatch(const Message& message);
     void onControl(const ControlEvent& event);
     void onKey(const KeyDown& press);

@@ -13,6 +13,7 @@ bool ModalDialog::run() {
     }
     loadWindow(DialogWindow::Kind::Modal, kCloseByEsc);
     initDialog();
+    registerBubbleHelp();
 
     const Rect frame = ui().mainFrame.screenRect();
     const Size size = window().size();
@@ -22,6 +23,7 @@ bool ModalDialog::run() {
     const OtherDialogsDisabled others(window());
     const Window outer = std::exchange(ui().modalDialog, window());
     const bool accepted = window().runModal() != 0;
+    unregisterBubbleHelp();
     exitDialog();
     destroyWindow();
     ui().modalDialog = outer;

@@ -12,8 +12,6 @@ public:
 protected:
     /// True when the dialog was dismissed as accepted. One that runs already only comes to the front.
     bool run();
-    /// Hides the window at once; `run` returns when the current message is handled.
-    void dismiss(bool accepted) const { window().dismiss(accepted ? 1 : 0); }
 
     /// Fills the controls, after font and texts are set and before the window shows.
     virtual void initDialog();

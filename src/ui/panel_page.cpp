@@ -35,10 +35,12 @@ GlobalDialog::GlobalDialog() : Dialog(kFrameControls) {
 void GlobalDialog::showPage(PanelPage& page) {
     page.setPanelFont();
     if (page_ != &page) {
+        if (page_) page_->unregisterBubbleHelp();
         page_ = &page;
         window().setPage(page.window());
         window().setText(page.getTitle());
     }
+    page.registerBubbleHelp();
     if (!window().isVisible()) window().setScreenRect(wantedPlace());
     window().activate();
 }

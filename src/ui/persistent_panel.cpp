@@ -21,6 +21,7 @@ void PersistentPanel::storeDisplayState() const {
 }
 
 void PersistentPanel::restorePlacement() {
+    registerBubbleHelp();
     if ((config().getInt(displayKey(), 0) & kShown) == 0) return;
     const Size screen = screenSize();
     const Rect place = config()

@@ -1,5 +1,6 @@
 #include "ui/ui_state.h"
 
+#include "ui/bubble_help.h"
 #include "ui/debug_panel.h"
 #include "ui/menu.h"
 #include "ui/panel_page.h"

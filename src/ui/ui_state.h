@@ -30,6 +30,7 @@ struct UiState : Slice<UiState> {
     std::unique_ptr<Menu> frameMenu;
     std::unique_ptr<Menu> pictureMenu;
     std::unique_ptr<DebugPanel> debugPanel;
+    std::unique_ptr<BubbleHelp> bubbleHelp;
     std::unique_ptr<GlobalDialog> globalDialog;
 
     /// Gives the keyboard back to the active picture, or to the main window.

@@ -1,5 +1,6 @@
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <cctype>
 
 #include "platform/qt/convert.h"
@@ -7,6 +8,22 @@
 #include "platform/qt/node.h"
 
 namespace kv::qt {
+namespace {
+
+/// Also reports the pointer over a separator or a disabled item, which Qt passes over.
+class PopupMenu : public QMenu {
+public:
+    using QMenu::QMenu;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QMenu::mouseMoveEvent(event);
+        QAction* item = actionAt(event->position().toPoint());
+        if (item && (item->isSeparator() || !item->isEnabled())) item->hover();
+    }
+};
+
+}  // namespace
 
 void FrameMenus::attachMenuBar(QWidget* frame, QMenuBar* bar) {
     frame_ = frame;
@@ -16,16 +33,16 @@ void FrameMenus::attachMenuBar(QWidget* frame, QMenuBar* bar) {
 
 void FrameMenus::add(int parentId, int id, bool submenu) {
     QWidget* parent = parentId == Frame::kMenuBar ? static_cast<QWidget*>(bar_) : action(parentId)->menu();
-    QMenu* menu = submenu ? new QMenu(parent) : nullptr;
+    QMenu* menu = submenu ? new PopupMenu(parent) : nullptr;
     QAction* item = menu ? menu->menuAction() : new QAction(parent);
     parent->addAction(item);
-    if (id == 0) return item->setSeparator(true);
-
-    actions_[id] = item;
     QObject::connect(item, &QAction::hovered, frame_, [this, parent, id] {
         if (parent != bar_ && parent->isVisible())
             windowOf(frame_).post(MenuSelect{id, fromScreen(parent->geometry())});
     });
+    if (id == 0) return item->setSeparator(true);
+
+    actions_[id] = item;
     if (menu) {
         QObject::connect(menu, &QMenu::aboutToHide, frame_, [this, parent] {
             if (parent == bar_) windowOf(frame_).post(MenuEnd{});
