@@ -1,0 +1,92 @@
+#include "config/dictionary.h"
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "support/bitmaps.h"
+#include "support/scratch_directory.h"
+
+namespace kv {
+namespace {
+
+const std::string kHeader =
+    "!!ACHTUNG!! Diese Datei darf NICHT veraendert werden !!ACHTUNG!!\n!!CAUTION!! Do NOT change this file "
+    "!!CAUTION!!\n";
+
+std::string scrambled(std::string text) {
+    for (char& c : text) c = char(c ^ 0x80);
+    return text;
+}
+
+TEST(Dictionary, TypedValuesFallBackOrAreLimited) {
+    Dictionary values;
+    values.setString("word", "abc");
+    values.setString("number", " -12 pixels");
+    values.setString("color", "300 -4 128");
+    EXPECT_EQ(values.getInt("word", 5), 5);
+    EXPECT_EQ(values.getInt("number", 5), -12);
+    EXPECT_EQ(values.getInt("Number", 5), 5);
+    EXPECT_EQ(values.getColor("color", kWhite), Color::rgb(255, 0, 128));
+    EXPECT_EQ(values.getColor("number", kWhite), kWhite);
+}
+
+TEST(Dictionary, AStoredPlaceAlwaysLiesOnTheScreen) {
+    const std::pair<const char*, std::optional<Rect>> cases[] = {
+        {"0.9 0.9 0.5 0.5", Rect{512, 384, 1024, 768}},
+        {"-0.1 0 0.001 2", Rect{0, 0, 10, 768}},
+        {"1e300 -inf 0.25 1e300", Rect{768, 0, 1024, 768}},
+        {"0 0 nan 1", std::nullopt},
+        {"0.1 0.1 0.5", std::nullopt},
+    };
+    for (const auto& [stored, expected] : cases) {
+        Dictionary values;
+        values.setString("place", stored);
+        EXPECT_EQ(values.getScreenRect("place", {1024, 768}), expected) << stored;
+    }
+}
+
+TEST(ConfigFile, ListsEntriesByBucketAndThenByAge) {
+    const test::ScratchDirectory folder;
+    Dictionary values(folder / "file");
+    values.setString("ba", "old");
+    values.setString("ab", "say \"\\\n");
+    values.setInt("A", 7);
+    values.setString("ba", "new");
+    ASSERT_TRUE(values.save());
+    EXPECT_EQ(folder.read("file"), kHeader + scrambled(R"("A"="7")"
+                                                       "\n"
+                                                       R"("ba"="new")"
+                                                       "\n"
+                                                       R"("ab"="say \"\\\n")"
+                                                       "\n"));
+}
+
+TEST(ConfigFile, GivesBackWhatWasStored) {
+    const test::ScratchDirectory folder;
+    const std::string texts[] = {
+        "", "ends in \\\\", "\"\"", "a\\nb\nc", "/Bilder/Größe 写真 %s ~&/", "\xE2\x80\x93 \x80"};
+    Dictionary values(folder / "file");
+    for (const std::string& text : texts) values.setString("key" + text, text);
+    ASSERT_TRUE(values.save());
+    const Dictionary loaded(folder / "file");
+    for (const std::string& text : texts) EXPECT_EQ(loaded.getStringDefault("key" + text, "missing"), text);
+}
+
+TEST(ConfigFile, KeepsWhatCanBeReadOfADamagedFile) {
+    const test::ScratchDirectory folder;
+    const Dictionary cut(
+        folder.write("cut", kHeader + scrambled("\"a\"=\"1\"\njunk \"a\"=\"2\t\\x\n3\"\n\"b\"=\"cut sho")));
+    EXPECT_STREQ(cut.getString("a"), "2 \\x3");
+    EXPECT_EQ(cut.getString("b"), nullptr);
+
+    std::mt19937 random(1);
+    std::string noise(100'000, '\0');
+    std::ranges::generate(noise, [&] { return char(random() % 127 + 129); });
+    EXPECT_EQ(
+        Dictionary(folder.write("noise", kHeader + scrambled("\"a\"=\"1\"") + noise + '\xDC')).getInt("a", 0),
+        1);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,57 @@
+#include "config/settings.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "config/language.h"
+#include "support/bitmaps.h"
+
+namespace kv {
+namespace {
+
+TEST(Settings, OddStoredValuesAreCutOrLimited) {
+    Dictionary stored;
+    stored.setInt("CONFIG_LASSOFILLINTENS", -5);
+    stored.setInt("CONFIG_STAMPINTENS", 250);
+    stored.setInt("CONFIG_MASKINTENS", 300);
+    stored.setInt("CONFIG_KEEPHSV", 7);
+    stored.setInt("GREEN_MASK", 128);
+
+    Settings::read(stored).store(stored);
+    EXPECT_EQ(stored.getInt("CONFIG_LASSOFILLINTENS", 0), 1);
+    EXPECT_EQ(stored.getInt("CONFIG_STAMPINTENS", 0), 100);
+    EXPECT_EQ(stored.getInt("CONFIG_MASKINTENS", 0), 44);
+    EXPECT_EQ(stored.getInt("CONFIG_KEEPHSV", -1), 0);
+    EXPECT_EQ(stored.getInt("CONFIG_PNGCOMPRESSION", 0), -1);
+    EXPECT_EQ(Settings::read(stored).defaultMaskColor, Color::rgb(255, 128, 0));
+}
+
+/// The conversion letters of a printf format; a percent sign before a blank or the end is plain text.
+std::string conversionsOf(std::string_view text) {
+    std::string letters;
+    for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at + 1)) {
+        const std::size_t letter = text.find_first_not_of("0123456789.l", at + 1);
+        if (letter != std::string_view::npos && std::isalpha(std::uint8_t(text[letter])))
+            letters += text[letter];
+    }
+    return letters;
+}
+
+TEST(LanguageTable, HasEachKeyOnceAndTheSameFormatsInBothLanguages) {
+    std::set<std::string_view> keys;
+    for (const LanguageRow& row : languageTable()) {
+        EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+        if (!row.english || !row.german) continue;
+        EXPECT_EQ(conversionsOf(row.english), conversionsOf(row.german)) << row.key;
+    }
+}
+
+TEST(Text, CuttingSplitsNoCharacterAndTildesSurviveEscaping) {
+    EXPECT_EQ(cutText("aä写真", 3), "aä写");
+    EXPECT_EQ(cutText("aä", 9), "aä");
+    EXPECT_EQ(withoutMnemonic("~Open " + escapeMnemonic("~/a~")), "Open ~/a~");
+}
+
+}  // namespace
+}  // namespace kv
