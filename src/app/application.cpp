@@ -12,6 +12,7 @@
 #include "platform/message_loop.h"
 #include "ui/bubble_help.h"
 #include "ui/debug_panel.h"
+#include "ui/dialogs/color_dialog.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/panel_page.h"
@@ -56,6 +57,7 @@ void createGlobalObjects() {
     a.debugPanel = std::make_unique<DebugPanel>();
     a.bubbleHelp = std::make_unique<BubbleHelp>();
     a.globalDialog = std::make_unique<GlobalDialog>();
+    a.colorDialog = std::make_unique<ColorDialog>();
     a.lassoDialog = std::make_unique<LassoDialog>();
     a.convertDialog = std::make_unique<ConvertDialog>();
 }
@@ -66,6 +68,7 @@ void deleteGlobalObjects() {
     a.bubbleHelp.reset();
     a.lassoDialog.reset();
     a.convertDialog.reset();
+    a.colorDialog.reset();
     a.frameMenu.reset();
     a.pictureMenu.reset();
 }

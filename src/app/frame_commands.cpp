@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "io/picture_files.h"
 #include "ui/commands.h"
+#include "ui/dialogs/color_dialog.h"
 
 namespace kv {
 namespace {
@@ -19,6 +20,8 @@ void runFileCommand(int id) {
 
 void runColorCommand(int id) {
     switch (id) {
+        case Cmd::ForegroundColor: return editColor(settings().foreground);
+        case Cmd::BackgroundColor: return editColor(settings().background);
         case Cmd::SwapColors: return std::swap(settings().foreground, settings().background);
         default: return;
     }

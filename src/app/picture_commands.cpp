@@ -5,6 +5,7 @@
 #include "io/picture_files.h"
 #include "picture/convert.h"
 #include "ui/commands.h"
+#include "ui/dialogs/color_dialog.h"
 #include "window/tools/lasso_edit.h"
 
 namespace kv {
@@ -26,6 +27,10 @@ void save(PictureWindow& window, Layer layer, AskName askName) {
     savePictureOrMask(window, layer, askName);
 }
 
+void chooseMaskColor(PictureWindow& window) {
+    if (const std::optional<Color> color = chooseColor(window.maskColor())) window.setMaskColor(*color);
+}
+
 // Each of these ignores the commands of the other menus.
 
 void runFileCommand(PictureWindow& window, int id) {
@@ -45,6 +50,7 @@ void runMaskCommand(PictureWindow& window, int id) {
         case Cmd::DeleteMask:
             return changeMask(window, [](const Bitmap& mask) { fillBytes(mask, kUnprotected); });
         case Cmd::InvertMask: return changeMask(window, [](const Bitmap& mask) { invertRect8(mask); });
+        case Cmd::MaskColor: return chooseMaskColor(window);
         default: return;
     }
 }

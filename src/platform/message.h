@@ -83,6 +83,11 @@ struct Command {
     int id = 0;
 };
 
+/// To a button's own handler: it went down or came up, by mouse or keyboard.
+struct Held {
+    bool held = false;
+};
+
 enum class Notification {
     /// A check box or radio button, which already shows its new state.
     Clicked,
@@ -152,7 +157,7 @@ struct ProgramEnded {
     int returnCode = 0;
 };
 
-using Message = std::variant<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp, Command,
+using Message = std::variant<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp, Command, Held,
                              ControlEvent, Timer, Paint, Resized, Moved, Activated, Minimized, Close, Scroll,
                              MenuSelect, MenuEnd, FilesDropped, ProgramEnded>;
 

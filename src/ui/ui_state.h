@@ -32,6 +32,7 @@ struct UiState : Slice<UiState> {
     std::unique_ptr<DebugPanel> debugPanel;
     std::unique_ptr<BubbleHelp> bubbleHelp;
     std::unique_ptr<GlobalDialog> globalDialog;
+    std::unique_ptr<ColorDialog> colorDialog;
 
     /// Gives the keyboard back to the active picture, or to the main window.
     std::function<void()> returnFocus;

@@ -27,6 +27,8 @@ void connectButton(QAbstractButton* button) {
         button->setChecked(!checked);
         windowOf(button).enclosingDialog().post(Command{idOf(button)});
     });
+    QObject::connect(button, &QAbstractButton::pressed, [=] { windowOf(button).post(Held{true}); });
+    QObject::connect(button, &QAbstractButton::released, [=] { windowOf(button).post(Held{false}); });
 }
 
 }  // namespace
