@@ -12,7 +12,12 @@
 #include "platform/message_loop.h"
 #include "ui/bubble_help.h"
 #include "ui/debug_panel.h"
+#include "ui/dialogs/acc_dialog.h"
 #include "ui/dialogs/color_dialog.h"
+#include "ui/dialogs/file_settings_dialog.h"
+#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/new_window_settings_dialog.h"
+#include "ui/dialogs/settings_dialog.h"
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/panel_page.h"
@@ -60,6 +65,11 @@ void createGlobalObjects() {
     a.colorDialog = std::make_unique<ColorDialog>();
     a.lassoDialog = std::make_unique<LassoDialog>();
     a.convertDialog = std::make_unique<ConvertDialog>();
+    a.infoDialog = std::make_unique<InfoDialog>();
+    a.settingsDialog = std::make_unique<SettingsDialog>();
+    a.newWindowSettingsDialog = std::make_unique<NewWindowSettingsDialog>();
+    a.fileSettingsDialog = std::make_unique<FileSettingsDialog>();
+    a.accDialog = std::make_unique<AccDialog>();
 }
 
 /// Their destructors store their values in the configuration.
@@ -69,6 +79,11 @@ void deleteGlobalObjects() {
     a.lassoDialog.reset();
     a.convertDialog.reset();
     a.colorDialog.reset();
+    a.infoDialog.reset();
+    a.settingsDialog.reset();
+    a.newWindowSettingsDialog.reset();
+    a.fileSettingsDialog.reset();
+    a.accDialog.reset();
     a.frameMenu.reset();
     a.pictureMenu.reset();
 }

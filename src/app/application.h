@@ -9,7 +9,11 @@
 
 namespace kv {
 
+class AccDialog;
 class ConvertDialog;
+class InfoDialog;
+class NewWindowSettingsDialog;
+class SettingsDialog;
 
 /// The program's state: each floor's share, and the dialogs that only commands open.
 struct Application : ConfigState, UiState, Workspace {
@@ -20,6 +24,10 @@ struct Application : ConfigState, UiState, Workspace {
     std::vector<std::string> picturesToOpen;
 
     std::unique_ptr<ConvertDialog> convertDialog;
+    std::unique_ptr<InfoDialog> infoDialog;
+    std::unique_ptr<SettingsDialog> settingsDialog;
+    std::unique_ptr<NewWindowSettingsDialog> newWindowSettingsDialog;
+    std::unique_ptr<AccDialog> accDialog;
 };
 
 inline Application& app() {

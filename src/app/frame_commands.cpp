@@ -3,7 +3,12 @@
 #include "app/application.h"
 #include "io/picture_files.h"
 #include "ui/commands.h"
+#include "ui/dialogs/acc_dialog.h"
 #include "ui/dialogs/color_dialog.h"
+#include "ui/dialogs/file_settings_dialog.h"
+#include "ui/dialogs/info_dialog.h"
+#include "ui/dialogs/new_window_settings_dialog.h"
+#include "ui/dialogs/settings_dialog.h"
 
 namespace kv {
 namespace {
@@ -41,12 +46,24 @@ void runWindowCommand(int id) {
     }
 }
 
+void runSettingsCommand(int id) {
+    switch (id) {
+        case Cmd::Settings: return app().settingsDialog->show();
+        case Cmd::NewWindowSettings: return app().newWindowSettingsDialog->show();
+        case Cmd::FileSettings: return app().fileSettingsDialog->open();
+        case Cmd::Shortcuts: return app().accDialog->show();
+        case Cmd::About: return app().infoDialog->show();
+        default: return;
+    }
+}
+
 }  // namespace
 
 void runFrameCommand(int id) {
     runFileCommand(id);
     runColorCommand(id);
     runWindowCommand(id);
+    runSettingsCommand(id);
 }
 
 }  // namespace kv

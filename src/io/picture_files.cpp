@@ -4,7 +4,9 @@
 #include "io/formats/picture_file.h"
 #include "picture/raster.h"
 #include "platform/files.h"
+#include "ui/dialogs/file_settings_dialog.h"
 #include "ui/message_box.h"
+#include "ui/ui_state.h"
 #include "window/workspace.h"
 
 namespace kv {
@@ -36,6 +38,7 @@ constexpr int kLastOfferedType = int(kFileTypes.size()) - 1;
 std::optional<FileChoice> choosePictureFile(FileRequest request) {
     for (const FileTypeInfo& type : kFileTypes) request.types.push_back({type.name, type.mask});
     request.optionsText = "DID_APPLY_PB";
+    request.showOptions = [] { ui().fileSettingsDialog->open(); };
     return chooseFile(std::move(request));
 }
 

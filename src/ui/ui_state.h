@@ -13,6 +13,7 @@ class BubbleHelp;
 class ColorDialog;
 class DebugPanel;
 class Dialog;
+class FileSettingsDialog;
 class GlobalDialog;
 class Menu;
 
@@ -33,6 +34,7 @@ struct UiState : Slice<UiState> {
     std::unique_ptr<BubbleHelp> bubbleHelp;
     std::unique_ptr<GlobalDialog> globalDialog;
     std::unique_ptr<ColorDialog> colorDialog;
+    std::unique_ptr<FileSettingsDialog> fileSettingsDialog;
 
     /// Gives the keyboard back to the active picture, or to the main window.
     std::function<void()> returnFocus;
