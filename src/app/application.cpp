@@ -21,7 +21,12 @@
 #include "ui/menu.h"
 #include "ui/message_box.h"
 #include "ui/panel_page.h"
+#include "window/panels/brush_dialog.h"
+#include "window/panels/flood_fill_dialog.h"
+#include "window/panels/font_panel.h"
 #include "window/panels/lasso_dialog.h"
+#include "window/panels/stamp_dialog.h"
+#include "window/tools/free_stamp.h"
 
 namespace kv {
 namespace {
@@ -62,8 +67,16 @@ void createGlobalObjects() {
     a.debugPanel = std::make_unique<DebugPanel>();
     a.bubbleHelp = std::make_unique<BubbleHelp>();
     a.globalDialog = std::make_unique<GlobalDialog>();
+    a.brushSet = std::make_unique<BrushSet>();
+    a.brushDialog = std::make_unique<BrushDialog>(*a.brushSet);
     a.colorDialog = std::make_unique<ColorDialog>();
+    a.textTool = std::make_unique<TextTool>();
+    a.fontPanel = std::make_unique<DLGFontPanel>(*a.textTool);
+    a.floodFill = std::make_unique<FloodFill>();
+    a.floodFillDialog = std::make_unique<FloodFillDialog>(*a.floodFill);
     a.lassoDialog = std::make_unique<LassoDialog>();
+    a.stampDialog = std::make_unique<StampDialog>();
+    a.freeStamp = std::make_unique<FreeStamp>();
     a.convertDialog = std::make_unique<ConvertDialog>();
     a.infoDialog = std::make_unique<InfoDialog>();
     a.settingsDialog = std::make_unique<SettingsDialog>();
@@ -76,7 +89,15 @@ void createGlobalObjects() {
 void deleteGlobalObjects() {
     Application& a = app();
     a.bubbleHelp.reset();
+    a.fontPanel.reset();
+    a.textTool.reset();
+    a.floodFillDialog.reset();
+    a.floodFill.reset();
     a.lassoDialog.reset();
+    a.freeStamp.reset();
+    a.stampDialog.reset();
+    a.brushDialog.reset();
+    a.brushSet.reset();
     a.convertDialog.reset();
     a.colorDialog.reset();
     a.infoDialog.reset();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "picture/bitmap.h"
 #include "picture/point_list.h"
 
@@ -8,7 +10,11 @@
 
 namespace kv {
 
-/// Appends the pixels of a line in order, both ends included. They are the same pixels in either direction.
+/// Visits the pixels of a line in order, both ends included, until `visit` returns false, and says whether it
+/// got through. They are the same pixels in either direction.
+bool walkLine(Point from, Point to, const std::function<bool(Point)>& visit);
+
+/// Appends the pixels that `walkLine` visits.
 [[nodiscard]] bool appendLinePoints(Point from, Point to, PointList& list);
 
 /// Draws each segment whole, so a point that two of them share is blended twice.

@@ -19,6 +19,9 @@ struct FontMetrics {
     int descender = 0;
 };
 
+/// The face of the desktop's interface font.
+std::string desktopFontFace();
+
 FontMetrics findFontMetrics(const Font& font);
 int textWidth(const Font& font, std::string_view text);
 

@@ -3,7 +3,12 @@
 #include "config/language.h"
 #include "ui/menu.h"
 #include "ui/ui_state.h"
+#include "window/panels/brush_dialog.h"
+#include "window/panels/flood_fill_dialog.h"
+#include "window/panels/font_panel.h"
 #include "window/panels/lasso_dialog.h"
+#include "window/panels/stamp_dialog.h"
+#include "window/tools/free_stamp.h"
 #include "window/tools/lasso_edit.h"
 
 namespace kv {
@@ -24,6 +29,7 @@ void refreshPanels() {
     const PictureWindow* active = workspace().activePicture;
     ui().frameMenu->enableMenu(ui().mainFrame, active ? active->menuContext() : MenuContext());
     if (workspace().lassoDialog) workspace().lassoDialog->updateButtons();
+    if (workspace().stampDialog) workspace().stampDialog->updateFromLassoButton();
 }
 
 void returnFocusToPicture() {

@@ -9,7 +9,15 @@
 
 namespace kv {
 
+class BrushDialog;
+class BrushSet;
+class DLGFontPanel;
+class FloodFill;
+class FloodFillDialog;
+class FreeStamp;
 class LassoDialog;
+class StampDialog;
+class TextTool;
 
 /// This floor's share of the application: the open pictures, the tools and their panels.
 struct Workspace : Slice<Workspace> {
@@ -26,6 +34,15 @@ struct Workspace : Slice<Workspace> {
     /// Every picture is painted through this buffer.
     Block<> displayBuffer;
 
+    std::unique_ptr<BrushSet> brushSet;
+    std::unique_ptr<TextTool> textTool;
+    std::unique_ptr<FreeStamp> freeStamp;
+    std::unique_ptr<FloodFill> floodFill;
+
+    std::unique_ptr<BrushDialog> brushDialog;
+    std::unique_ptr<DLGFontPanel> fontPanel;
+    std::unique_ptr<StampDialog> stampDialog;
+    std::unique_ptr<FloodFillDialog> floodFillDialog;
     std::unique_ptr<LassoDialog> lassoDialog;
 
     /// Gets the messages of every picture window's frame and canvas.

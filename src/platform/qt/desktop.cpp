@@ -144,6 +144,10 @@ bool isModalRunning() {
     return qt::topModal() != nullptr;
 }
 
+std::string desktopFontFace() {
+    return qt::fromQt(QApplication::font().family());
+}
+
 FontMetrics findFontMetrics(const Font& font) {
     const QFontMetrics metrics(qt::toQt(font));
     return {metrics.height(), metrics.descent()};
