@@ -53,7 +53,7 @@ MemoryManager::~MemoryManager() {
 
 void* MemoryManager::alloc(std::int64_t size, Init init) {
     if (size <= 0) return nullptr;
-    if (mustFail()) return reportOutOfMemory();
+    if (mustFail(size)) return reportOutOfMemory();
     const bool pooled = size <= kPoolBlockSize && !freeBlocks_.empty();
     void* block = pooled ? takePoolBlock(size, init) : myMalloc(size, init);
     if (!block) return reportOutOfMemory();
@@ -75,7 +75,7 @@ void* MemoryManager::realloc(void* block, std::int64_t size) {
         return copy;
     }
 
-    if (mustFail()) return reportOutOfMemory();
+    if (mustFail(size)) return reportOutOfMemory();
     void* resized = old.pooled ? block : std::realloc(block, size);
     if (!resized) return reportOutOfMemory();
     if (old.pooled) ASAN_UNPOISON_MEMORY_REGION(resized, size);
@@ -115,8 +115,8 @@ void MemoryManager::flushDeferred() {
     for (void* block : deferred.takeAll()) free(block);
 }
 
-bool MemoryManager::mustFail() {
-    return allocationsUntilFailure_ > 0 && --allocationsUntilFailure_ == 0;
+bool MemoryManager::mustFail(std::int64_t size) {
+    return (allocationsUntilFailure_ > 0 && --allocationsUntilFailure_ == 0) || size > largestBlock_;
 }
 
 void* MemoryManager::takePoolBlock(std::int64_t size, Init init) {

@@ -45,6 +45,9 @@ public:
     /// True while the failure that `failAllocation` asked for has not happened.
     bool failurePending() const { return allocationsUntilFailure_ > 0; }
 
+    /// Makes every request for more than this fail, as on a machine with little memory.
+    void limitBlockSize(std::int64_t size) { largestBlock_ = size; }
+
     std::function<void()> onOutOfMemory;
     DeferredQueue<void*> deferred;
 
@@ -55,7 +58,7 @@ private:
         bool pooled = false;
     };
 
-    bool mustFail();
+    bool mustFail(std::int64_t size);
     void* takePoolBlock(std::int64_t size, Init init);
     void* reportOutOfMemory() const;
 
@@ -63,6 +66,7 @@ private:
     void* poolSlab_;
     std::vector<void*> freeBlocks_;
     int allocationsUntilFailure_ = 0;
+    std::int64_t largestBlock_ = INT64_MAX;
 };
 
 /// The program's one manager.

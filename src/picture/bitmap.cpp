@@ -12,8 +12,13 @@ Bitmap Bitmap::create(int width, int height, int bitsPerPixel, Init init) {
     const std::int64_t mostRows =
         std::numeric_limits<std::int64_t>::max() / std::max<std::int64_t>(stride, 1);
     bitmap.block_ = Block<>(stride * std::min<std::int64_t>(height, mostRows), init);
-    if (bitmap.block_)
-        static_cast<BitmapDesc&>(bitmap) = {bitmap.block_.data(), width, height, stride, bitsPerPixel};
+    if (!bitmap.block_) return bitmap;
+    static_cast<BitmapDesc&>(bitmap) = {bitmap.block_.data(), width, height, stride, bitsPerPixel};
+
+    // The padding of a row ends up in BMP files, where no old memory may show.
+    if (init == Init::Undefined && stride * 8 != std::int64_t{width} * bitsPerPixel) {
+        for (int y = 1; y <= height; ++y) std::memset(bitmap.row(y) - 4, 0, 4);
+    }
     return bitmap;
 }
 

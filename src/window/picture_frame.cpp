@@ -96,7 +96,7 @@ void PictureWindow::placeThumbnail(Point corner) {
     const auto side = [](std::int64_t own, std::int64_t other) {
         return int(std::clamp<std::int64_t>(kThumbnailSide * own / other, 3, kThumbnailSide));
     };
-    frame_.placeThumbnail(Rect::at(corner, {kThumbnailPitch, kThumbnailPitch}),
+    frame_.placeThumbnail(Rect::at(corner, {kThumbnailPitch - 1, kThumbnailPitch - 1}),
                           {side(picture.width, picture.height), side(picture.height, picture.width)});
     frame_.thumbnail().invalidate();
 }

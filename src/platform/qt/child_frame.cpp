@@ -16,10 +16,14 @@ namespace kv::qt {
 namespace {
 
 /// The thumbnail of a minimized frame and its title: dragging moves it, a click restores the frame.
-class ThumbnailCell : public QWidget {
+class ThumbnailCell : public QFrame {
 public:
     ThumbnailCell(QWidget* parent, std::function<void()> clicked)
-        : QWidget(parent), clicked_(std::move(clicked)) {}
+        : QFrame(parent), clicked_(std::move(clicked)) {
+        setFrameStyle(StyledPanel | Plain);
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -112,15 +116,15 @@ void ChildWidget::makeThumbnail() {
 
     auto* column = new QVBoxLayout(cell_);
     column->setContentsMargins({});
-    column->setSpacing(1);
-    column->addWidget(thumbnail_, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    column->setSpacing(0);
+    column->addWidget(thumbnail_, 1, Qt::AlignCenter);
     column->addWidget(caption_);
     cell_->hide();
 }
 
 void ChildWidget::showCaption() {
     if (cell_)
-        caption_->setText(caption_->fontMetrics().elidedText(windowTitle(), Qt::ElideMiddle, cell_->width()));
+        caption_->setText(caption_->fontMetrics().elidedText(windowTitle(), Qt::ElideMiddle, cell_->width() - 2 * cell_->contentsMargins().left()));
 }
 
 void ChildWidget::select() {

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTranslator>
 #include <clocale>
@@ -39,6 +40,14 @@ private:
     QtMessageHandler previous_;
 };
 
+/// The desktop's style, without the dated pictures that Qt would put on OK and Cancel.
+class PlainButtonStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* result) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
 class DecisionBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -69,6 +78,7 @@ Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
     connection_->connecting.done();
     // Qt takes over the user's locale, in which stored numbers could get a decimal comma.
     std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(new PlainButtonStyle);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/images/program-icon.png"));
     connection_->application.installEventFilter(&connection_->inputFilter);
