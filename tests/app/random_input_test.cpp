@@ -1,6 +1,5 @@
-// A user without a plan. KESTROVANE_RANDOM_SEED and KESTROVANE_RANDOM_INPUTS turn the short fixed runs into others.
-
-#include <random>
+// A user without a plan. KESTROVANE_RANDOM_SEED and KESTROVANE_RANDOM_INPUTS turn the short fixed runs into
+// others.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,6 +8,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <random>
 
 #include "io/formats/picture_file.h"
 #include "platform/qt/canvas_widget.h"
@@ -30,13 +30,17 @@ int numberFromEnvironment(const char* name, int fallback) {
 class RandomUser {
 public:
     RandomUser(unsigned seed, bool allocationsFail)
-        : random_(seed), allocationsFail_(allocationsFail), editor_({.screenColors = seed % 4 == 3 ? 256 : 0}) {
+        : random_(seed),
+          allocationsFail_(allocationsFail),
+          editor_({.screenColors = seed % 4 == 3 ? 256 : 0}) {
         // Huge pictures are asked for all the time; refusing them keeps the run quick.
         memoryManager().limitBlockSize(1 << 20);
         for (const FileTypeInfo& type : kFileTypes) {
             const PicKind kind = type.type == FileType::Img ? PicKind::BlackWhite : PicKind::Color24;
             const std::string path = editor_.folder / (std::string("file.") + type.extension);
-            EXPECT_EQ(saveBitmapFile(path, type.type, {test::randomBitmap(33, 21, bitsPerPixelOf(kind)), kind}), SaveResult::Saved);
+            EXPECT_EQ(
+                saveBitmapFile(path, type.type, {test::randomBitmap(33, 21, bitsPerPixelOf(kind)), kind}),
+                SaveResult::Saved);
             files_.push_back(path);
         }
         files_.push_back(editor_.folder.write("file.LAS", "not yet a lasso"));
@@ -110,7 +114,8 @@ private:
 
     void openPicture() {
         memoryManager().failAllocation(0);
-        const PicKind kind = oneOf({PicKind::BlackWhite, PicKind::Color8, PicKind::Gray8, PicKind::Gray8, PicKind::Color24, PicKind::Color24});
+        const PicKind kind = oneOf({PicKind::BlackWhite, PicKind::Color8, PicKind::Gray8, PicKind::Gray8,
+                                    PicKind::Color24, PicKind::Color24});
         const auto side = [&] { return 1 + upTo(oneIn(3) ? 2 : 260); };
         const int width = side();
         editor_.open(test::randomBitmap(width, side(), bitsPerPixelOf(kind), random_()), kind);
@@ -123,7 +128,8 @@ private:
 
     void chooseCommand(const Menu& menu, const Window& frame) {
         std::vector<int> commands{Cmd::Mirror};
-        for (const int submenu : menu.listItems()) std::ranges::copy(menu.listItems(submenu), std::back_inserter(commands));
+        for (const int submenu : menu.listItems())
+            std::ranges::copy(menu.listItems(submenu), std::back_inserter(commands));
         const int command = oneOf(commands);
         if (command == Cmd::Quit && !oneIn(10)) return;
         if (command == Cmd::Mirror) frame.post(Command{command});
@@ -132,8 +138,9 @@ private:
 
     void pressKey() {
         const Qt::Key letter = Qt::Key(Qt::Key_A + upTo(25));
-        const Qt::Key key = oneOf({letter, letter, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
-                                   Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Control});
+        const Qt::Key key =
+            oneOf({letter, letter, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                   Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Control});
         // Alt and a letter would open a menu, whose items are chosen without it.
         editor_.key(key, someModifiers() & ~Qt::AltModifier);
     }
@@ -141,9 +148,11 @@ private:
     void workControl(const QWidget* root) {
         QList<QWidget*> controls = root->findChildren<QWidget*>();
         controls.removeIf([](const QWidget* each) {
-            const bool takesInput = qobject_cast<const QAbstractButton*>(each) || each->focusPolicy() != Qt::NoFocus ||
+            const bool takesInput = qobject_cast<const QAbstractButton*>(each) ||
+                                    each->focusPolicy() != Qt::NoFocus ||
                                     dynamic_cast<const qt::CanvasWidget*>(each);
-            return !each->objectName().startsWith("id") || !each->isVisible() || !each->isEnabled() || !takesInput;
+            return !each->objectName().startsWith("id") || !each->isVisible() || !each->isEnabled() ||
+                   !takesInput;
         });
         if (controls.empty()) return;
         QWidget* control = oneOf(controls);
@@ -151,14 +160,16 @@ private:
         if (qobject_cast<QSpinBox*>(control) && oneIn(3)) {
             editor_.key(oneOf({Qt::Key_Up, Qt::Key_Down}), {}, qt::windowOf(control));
         } else if (qobject_cast<QSpinBox*>(control) || qobject_cast<QLineEdit*>(control)) {
-            editor_.type(id, std::to_string(oneOf({0, 1, upTo(20), upTo(200), upTo(200), -upTo(200), 99999})));
+            editor_.type(id,
+                         std::to_string(oneOf({0, 1, upTo(20), upTo(200), upTo(200), -upTo(200), 99999})));
         } else if (const int lines = control->property("count").toInt(); lines > 0) {
             editor_.select(id, upTo(lines - 1), someModifiers());
         } else if (const Window window = qt::windowOf(control); qobject_cast<QAbstractButton*>(control)) {
             editor_.drag(window, {{std::min(8, control->width() / 2), control->height() / 2}});
         } else {
             const Point from{upTo(control->width() - 1), upTo(control->height() - 1)};
-            editor_.drag(window, {from, pointAround(window)}, {oneOf({Qt::LeftButton, Qt::LeftButton, Qt::RightButton}), someModifiers()});
+            editor_.drag(window, {from, pointAround(window)},
+                         {oneOf({Qt::LeftButton, Qt::LeftButton, Qt::RightButton}), someModifiers()});
         }
     }
 
@@ -171,7 +182,8 @@ private:
     /// A button stays down over the following inputs, so commands and closes arrive in mid-stroke.
     void workMouse(const Window& canvas) {
         if (held_ && (!canvas || oneIn(3))) {
-            editor_.release(heldOn_, pointAround(heldOn_), {*std::exchange(held_, std::nullopt), someModifiers()});
+            editor_.release(heldOn_, pointAround(heldOn_),
+                            {*std::exchange(held_, std::nullopt), someModifiers()});
         } else if (!held_ && canvas.isVisible() && !oneIn(3)) {
             held_ = oneIn(5) ? Qt::RightButton : Qt::LeftButton;
             heldOn_ = canvas;
@@ -194,7 +206,8 @@ private:
         for (PictureWindow* window : app().windowList.all()) {
             ASSERT_EQ(window->picture.bitsPerPixel, bitsPerPixelOf(window->kind));
             ASSERT_TRUE(!window->mask || window->mask.isMaskFor(window->picture));
-            if (!allocationsFail_ && !held_ && !editor_.modal() && oneIn(100)) expectUndoGivesTheFirstPixels(*window);
+            if (!allocationsFail_ && !held_ && !editor_.modal() && oneIn(100))
+                expectUndoGivesTheFirstPixels(*window);
         }
     }
 

@@ -124,7 +124,8 @@ void ChildWidget::makeThumbnail() {
 
 void ChildWidget::showCaption() {
     if (cell_)
-        caption_->setText(caption_->fontMetrics().elidedText(windowTitle(), Qt::ElideMiddle, cell_->width() - 2 * cell_->contentsMargins().left()));
+        caption_->setText(caption_->fontMetrics().elidedText(
+            windowTitle(), Qt::ElideMiddle, cell_->width() - 2 * cell_->contentsMargins().left()));
 }
 
 void ChildWidget::select() {

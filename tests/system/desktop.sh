@@ -1,0 +1,66 @@
+# Sourced by the system tests: a private X server with a window manager, and words to work the real program.
+# The test's first argument is the program. Steps wait for what they expect, never for a fixed time.
+
+set -euo pipefail
+program=$1
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
+folder=$(mktemp -d)
+cd "$folder"
+export HOME=$folder XDG_RUNTIME_DIR=$folder XDG_CONFIG_HOME=$folder LC_ALL=C.UTF-8
+export LSAN_OPTIONS=suppressions=$here/leaks.txt:print_suppressions=0
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+finish() {
+    local status=$?
+    if ((status != 0)) && [[ -n ${KESTROVANE_SCREENSHOTS:-} ]]; then
+        import -window root "$KESTROVANE_SCREENSHOTS/failed.png" || true
+    fi
+    # shellcheck disable=SC2046
+    kill $(jobs -p) 2>/dev/null || true
+    wait
+    rm -rf "$folder"
+    exit "$status"
+}
+trap finish EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# eventually COMMAND...: repeats the command until it succeeds.
+eventually() {
+    local deadline=$((SECONDS + 60))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "waited in vain for: $* (the active window is '$(activeTitle)')"
+        sleep 0.05
+    done
+}
+
+startDesktop() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>/dev/null &
+    eventually test -s display
+    DISPLAY=:$(<display)
+    export DISPLAY
+    openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
+    eventually test -e managed
+}
+
+startEditor() {
+    "$program" -CONFIGPATH "$folder" "$@" &
+    editor=$!
+}
+
+isGone() { ! kill -0 "$editor"; }
+expectCleanExit() {
+    eventually isGone
+    wait "$editor" || fail "the editor ended with status $?"
+}
+
+activeTitle() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+isActive() { [[ $(activeTitle) == $1 ]]; }
+# expectWindow PATTERN: waits until a window with such a title has the keyboard.
+expectWindow() { eventually isActive "$1"; }
+
+press() { xdotool key --delay 60 "$@"; }
+typeText() { xdotool type --delay 20 -- "$1"; }
