@@ -1,5 +1,6 @@
 #include "app/picture_closing.h"
 
+#include "io/lasso_files.h"
 #include "io/picture_files.h"
 #include "ui/message_box.h"
 
@@ -25,6 +26,8 @@ void closePictureWindow(PictureWindow& window) {
         offerToSave(window, "AENDERUNGEN_SICHERN_MASKE",
                     [&] { return savePictureOrMask(window, Layer::Mask, AskName::IfNeeded); });
     }
+    if (window.isModified(kLassoLayer) && s.lassoModifiedWarning && window.lasso.isValid())
+        offerToSave(window, "AENDERUNGEN_SICHERN_LASSO", [&] { return saveLasso(window); });
     destroyPictureWindow(window);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/action_commands.h"
 #include "app/application.h"
+#include "io/lasso_files.h"
 #include "io/picture_files.h"
 #include "picture/convert.h"
 #include "ui/commands.h"
@@ -62,6 +63,8 @@ void runLassoCommand(PictureWindow& window, int id) {
         case Cmd::LassoFillMask: return fillLasso(window, Layer::Mask);
         case Cmd::LassoCrop: return cropToLasso(window);
         case Cmd::LassoCropNewWindow: return cropToLassoInNewWindow(window);
+        case Cmd::LassoLoad: return loadLasso(window);
+        case Cmd::LassoSave: return void(saveLasso(window));
         default: return;
     }
 }

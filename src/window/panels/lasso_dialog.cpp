@@ -1,6 +1,7 @@
 #include "window/panels/lasso_dialog.h"
 
 #include "config/settings.h"
+#include "platform/desktop.h"
 #include "window/tools/lasso_edit.h"
 #include "window/workspace.h"
 
@@ -58,6 +59,7 @@ void LassoDialog::updateButtons() const {
 bool LassoDialog::wmCommand(int id) {
     PictureWindow* active = workspace().activePicture;
     if (!active || !active->editable()) return true;
+    const WaitPointer waiting;
     if (id == kFillPicture) fillLasso(*active, Layer::Picture);
     if (id == kFillMask) fillLasso(*active, Layer::Mask);
     return true;

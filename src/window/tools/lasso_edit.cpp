@@ -79,7 +79,7 @@ std::optional<PictureContent> croppedContent(const PictureWindow& window) {
     if (std::max(box.width(), box.height()) > kMaxPictureSide) box = visibleBox(window);
     if (!window.lasso.isValid() || box.empty()) return std::nullopt;
 
-    const WaitPointer wait;
+    const WaitPointer waiting;
     const Bitmap shape = cropShape(window);
     std::optional<PictureContent> content = shape ? window.share() : std::nullopt;
     if (!content) return std::nullopt;
@@ -106,7 +106,9 @@ void closeLasso(PictureWindow& window) {
     window.refresh();
     if (!finished) return;
     window.setModified(kLassoLayer, true);
-    if (settings().autoMask) fillLasso(window, Layer::Mask);
+    if (!settings().autoMask) return;
+    const WaitPointer waiting;
+    fillLasso(window, Layer::Mask);
 }
 
 bool clearLasso(PictureWindow& window) {
@@ -119,7 +121,6 @@ bool clearLasso(PictureWindow& window) {
 
 void fillLasso(PictureWindow& window, Layer layer) {
     if (!window.lasso.isValid()) return;
-    const WaitPointer wait;
     const int intensity = settings().lassoFillIntensity;
     if (layer == Layer::Picture) {
         fillInPlace(window, layer,
