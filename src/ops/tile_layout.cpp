@@ -23,7 +23,9 @@ Size fittedInto(Size tile, Size picture) {
 TilePlan planTile(Size picture, const TileOptions& options) {
     const Size own = inFormat(picture, options.format);
     const Size tile = options.sameSize ? inFormat(options.tileSize, options.format) : own;
-    return {.turned = own != picture, .scaled = options.proportional ? fittedInto(tile, own) : tile, .tile = tile};
+    return {.turned = own != picture,
+            .scaled = options.proportional ? fittedInto(tile, own) : tile,
+            .tile = tile};
 }
 
 TileLayout layOutTiles(std::span<const Size> pictures, const TileOptions& options) {
