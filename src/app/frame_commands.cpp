@@ -25,11 +25,12 @@ void runFileCommand(int id) {
 
 void runColorCommand(int id) {
     switch (id) {
-        case Cmd::ForegroundColor: return editColor(settings().foreground);
-        case Cmd::BackgroundColor: return editColor(settings().background);
-        case Cmd::SwapColors: return std::swap(settings().foreground, settings().background);
+        case Cmd::ForegroundColor: editColor(settings().foreground); break;
+        case Cmd::BackgroundColor: editColor(settings().background); break;
+        case Cmd::SwapColors: std::swap(settings().foreground, settings().background); break;
         default: return;
     }
+    refreshPanels();
 }
 
 void runWindowCommand(int id) {

@@ -38,7 +38,7 @@ void ColorPairControl::draw(const BitmapDesc& bitmap) {
     const auto fill = [&](const Rect& area, Color color) { fillColor(color, {}, bitmap, area); };
     fill(bitmap.bounds(), kBackground);
 
-    // Each square is a shadow, on that the light edges, and on those the colour.
+    // Each square is painted in three coats: shadow, light edges, colour.
     const Rect back = backSquare();
     fill(back, kShadowGray);
     fill({back.left, back.bottom + 1, back.right - 1, back.top}, kWhite);
@@ -54,7 +54,6 @@ void ColorPairControl::draw(const BitmapDesc& bitmap) {
 
 void ColorPairControl::wmButton1Down(const ButtonDown& press) {
     if (!bitmapBounds().contains(press.point)) return;
-    followColors();
     if (frontSquare().contains(press.point)) {
         editColor(front_);
     } else if (backSquare().contains(press.point)) {
