@@ -171,7 +171,10 @@ int textWidth(const Font& font, std::string_view text) {
 }
 
 std::optional<Font> showFontDialog(const Font& initial) {
-    QFontDialog dialog(qt::toQt(initial), qt::dialogOwner());
+    QFont font = qt::toQt(initial);
+    // The dialog finds a style only by its real name, and would take a family's first one for "Book".
+    font.setStyleName(QFontInfo(font).styleName());
+    QFontDialog dialog(font, qt::dialogOwner());
     if (qt::runModal(dialog) != QDialog::Accepted) return std::nullopt;
     return qt::fromQt(dialog.selectedFont());
 }

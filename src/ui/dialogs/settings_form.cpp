@@ -8,6 +8,7 @@ SettingsForm::SettingsForm(ControlTable controlTable, const Contents& contents)
 void SettingsForm::initDialog() {
     copySettings(settings(), edited_);
     fillControls();
+    window().item(contents_.okButton).setFocus();
 }
 
 bool SettingsForm::wmCommand(int id) {
