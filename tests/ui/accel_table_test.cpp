@@ -19,7 +19,8 @@ TEST(AccelTable, KeepsOnlyTheSoundEntriesOfAStoredText) {
         {"0001 0000 >", "0000 0000 "},
         {"", "0000 0000 "},
     };
-    for (const auto& [stored, kept] : cases) EXPECT_EQ(AccelTable::parse(stored, other).toText(), kept) << stored;
+    for (const auto& [stored, kept] : cases)
+        EXPECT_EQ(AccelTable::parse(stored, other).toText(), kept) << stored;
 }
 
 TEST(AccelTable, PutsANewShortcutInFrontOfItsCommandsOlderOnes) {

@@ -84,7 +84,8 @@ TEST(BubbleHelp, SwitchedOffNeedsCtrlAndShiftAndNeverOutlivesItsDialog) {
 }
 
 TEST(BubbleHelp, StaysOnTheScreenAndGoesWithItsRegistration) {
-    Editor editor({.config = {{kBubbleFontKeys.face, "No Such Face"}, {kBubbleFontKeys.size, "999"}}, .screen = {1024, 768}});
+    Editor editor({.config = {{kBubbleFontKeys.face, "No Such Face"}, {kBubbleFontKeys.size, "999"}},
+                   .screen = {1024, 768}});
     editor.choose(Cmd::Settings);
     hover(editor, kMaskColor, kHelpKeys);
     const Rect place = bubble().screenRect();
@@ -99,7 +100,8 @@ TEST(BubbleHelp, StaysOnTheScreenAndGoesWithItsRegistration) {
 TEST(BubbleHelp, ShowsBelowAnOpenMenuForEveryItemThatHasHelp) {
     Editor editor;
     editor.open(test::randomBitmap(20, 20, 8));
-    for (const auto& [menuId, disabledItem] : {std::pair{Cmd::ColorMenu, Cmd::ModifyHue}, {Cmd::EditMenu, Cmd::Undo}}) {
+    for (const auto& [menuId, disabledItem] :
+         {std::pair{Cmd::ColorMenu, Cmd::ModifyHue}, {Cmd::EditMenu, Cmd::Undo}}) {
         QMenu* menu = openMenu(editor, menuId);
         const QList<QAction*> items = menu->actions();
         pointAt(editor, menu, items.last());

@@ -62,7 +62,8 @@ TEST(DebugPanel, EmptiesTheLogFileOnlyAtItsFirstStartInARun) {
         DebugPanel::log(1, line);
     }
     const std::string header = "DEBUG LOGFILE OF: kestrovane\nToday is [^\n]+:[0-9][0-9]\n";
-    EXPECT_THAT(editor.folder.read("DEBUB.LOG"), testing::MatchesRegex(header + "first\n " + header + "second\n "));
+    EXPECT_THAT(editor.folder.read("DEBUB.LOG"),
+                testing::MatchesRegex(header + "first\n " + header + "second\n "));
 
     editor.restart();
     EXPECT_THAT(editor.folder.read("DEBUB.LOG"), testing::MatchesRegex(header + "(Menu::enableMenu\n )*"));

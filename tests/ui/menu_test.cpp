@@ -10,8 +10,9 @@ using testing::ElementsAre;
 
 TEST(Menu, EnablesItemsByTheKindAndStateOfThePicture) {
     const Editor editor;
-    constexpr int kAsked[] = {Cmd::ConvertThreshold, Cmd::ConvertGray, Cmd::Border, Cmd::ReplaceColor,
-                              Cmd::LassoLoad, Cmd::LassoRemove, Cmd::Undo, Cmd::Redo, Cmd::Save};
+    constexpr int kAsked[] = {
+        Cmd::ConvertThreshold, Cmd::ConvertGray, Cmd::Border, Cmd::ReplaceColor, Cmd::LassoLoad,
+        Cmd::LassoRemove,      Cmd::Undo,        Cmd::Redo,   Cmd::Save};
     const std::pair<MenuContext, std::string> cases[] = {
         {{}, "........x"},
         {{.kind = PicKind::BlackWhite, .hasLasso = true, .canUndo = true}, ".x....x.x"},
@@ -28,7 +29,9 @@ TEST(Menu, EnablesItemsByTheKindAndStateOfThePicture) {
 
 TEST(Menu, OfTheMainWindowFollowsTheActivePicture) {
     Editor editor;
-    const auto state = [&] { return std::pair{editor.isEnabled(Cmd::MultiPicture), editor.isEnabled(Cmd::ModifyHue)}; };
+    const auto state = [&] {
+        return std::pair{editor.isEnabled(Cmd::MultiPicture), editor.isEnabled(Cmd::ModifyHue)};
+    };
     EXPECT_EQ(state(), std::pair(false, false));
     editor.open(test::randomBitmap(8, 8, 8));
     EXPECT_EQ(state(), std::pair(true, false));

@@ -47,7 +47,10 @@ struct Form {
 };
 
 const Form kForms[] = {
-    {Cmd::Settings, kOk, kCancel, kDefault,
+    {Cmd::Settings,
+     kOk,
+     kCancel,
+     kDefault,
      {{1312, nullptr, "CONFIG_SHOWMASKPIC", 0},
       {1311, nullptr, "CONFIG_USEMASK", 0},
       {1318, "5", "CONFIG_MASKINTENS", 30},
@@ -60,7 +63,10 @@ const Form kForms[] = {
       {1334, nullptr, "CONFIG_LASSOMODIFIEDWARNING", 1},
       {1341, nullptr, "SAFETYSCROLL", 0},
       {1344, "300", "CONFIG_BW_THRESHOLD", 254}}},
-    {Cmd::FileSettings, kFileOk, kFileCancel, kFileDefault,
+    {Cmd::FileSettings,
+     kFileOk,
+     kFileCancel,
+     kFileDefault,
      {{1309, "101", "CONFIG_JPEGFACTOR", 100},
       {1307, nullptr, "CONFIG_JPEGPROGRESSIVE", 1},
       {1314, nullptr, "CONFIG_WRITEOS2BMPS", 0},
@@ -70,7 +76,10 @@ const Form kForms[] = {
       {1416, nullptr, "CONFIG_PNGMASK2ALPHA", 0},
       {1425, nullptr, "CONFIG_PNGBACKGROUND", 1},
       {1414, nullptr, "CONFIG_PNGALPHA2MASK", 1}}},
-    {Cmd::NewWindowSettings, kNewWindowOk, kNewWindowCancel, 0,
+    {Cmd::NewWindowSettings,
+     kNewWindowOk,
+     kNewWindowCancel,
+     0,
      {{1607, nullptr, "CONFIG_NEWWINSIZING", 0},
       {1602, nullptr, "CONFIG_NEWWINROTATING", 0},
       {1603, nullptr, "CONFIG_NEWWINMIRROWING", 0},
@@ -89,7 +98,8 @@ void apply(Editor& editor, const Edit& edit) {
 }
 
 void expectDefaults(const Form& form) {
-    for (const Edit& edit : form.edits) EXPECT_EQ(storedValue(settings(), edit.key), storedValue({}, edit.key)) << edit.key;
+    for (const Edit& edit : form.edits)
+        EXPECT_EQ(storedValue(settings(), edit.key), storedValue({}, edit.key)) << edit.key;
 }
 
 void chooseFont(Editor& editor, int button, const std::optional<QFont>& font) {
@@ -125,8 +135,11 @@ TEST(SettingsDialogs, StoreEachControlOnOkDropItOnCancelAndResetItByDefault) {
 }
 
 TEST(SettingsDialogs, KeepWhatTheUserLeavesAlone) {
-    const std::pair<const char*, int> kept[] = {{"CONFIG_SHOWMASKPIC", 3}, {"CONFIG_MAXUNDOSTEP", 5000}, {"CONFIG_PNGCOMPRESSION", -1},
-                                                {"CONFIG_NEWWINLASSOFILLING", 0}, {"GREEN_MASK", 77}};
+    const std::pair<const char*, int> kept[] = {{"CONFIG_SHOWMASKPIC", 3},
+                                                {"CONFIG_MAXUNDOSTEP", 5000},
+                                                {"CONFIG_PNGCOMPRESSION", -1},
+                                                {"CONFIG_NEWWINLASSOFILLING", 0},
+                                                {"GREEN_MASK", 77}};
     test::EditorOptions options;
     for (const auto& [key, value] : kept) options.config.emplace_back(key, std::to_string(value));
     Editor editor(options);
@@ -209,7 +222,8 @@ TEST(InfoDialog, ShowsTheLogoOrDoesWithoutItWhenMemoryIsShort) {
 }
 
 TEST(SettingsDialogs, AreTidy) {
-    for (const int command : {Cmd::Settings, Cmd::NewWindowSettings, Cmd::FileSettings, Cmd::Shortcuts, Cmd::About}) {
+    for (const int command :
+         {Cmd::Settings, Cmd::NewWindowSettings, Cmd::FileSettings, Cmd::Shortcuts, Cmd::About}) {
         SCOPED_TRACE(command);
         test::expectTidyEverywhere([&](Editor& editor) {
             editor.choose(command);
