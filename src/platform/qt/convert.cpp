@@ -46,6 +46,12 @@ VirtualKey virtualKey(int key) {
     }
 }
 
+/// `hasFamily` alone denies generic names such as "Monospace", and overlooks whatever follows a foundry's name
+/// in brackets.
+bool isInstalled(const QString& family) {
+    return (!family.contains('[') && QFontDatabase::hasFamily(family)) || QFontDatabase::families().contains(family);
+}
+
 QRect primaryScreen() {
     return QGuiApplication::primaryScreen()->geometry();
 }
@@ -126,7 +132,7 @@ QFont toQt(const Font& font) {
     // The family is the longest run of words that is installed; the rest names the style.
     for (qsizetype end = face.size(); end > 0; end = face.lastIndexOf(' ', end - 1)) {
         const QString family = face.left(end);
-        if (!QFontDatabase::hasFamily(family)) continue;
+        if (!isInstalled(family)) continue;
         if (end == face.size()) return {family, size};
         if (const QString style = face.mid(end + 1); QFontDatabase::styles(family).contains(style)) {
             return QFontDatabase::font(family, style, size);

@@ -2,6 +2,7 @@
 #include <QFontDialog>
 #include <QPushButton>
 
+#include "platform/qt/convert.h"
 #include "support/editor/editor.h"
 #include "ui/debug_panel.h"
 #include "ui/display.h"
@@ -194,6 +195,19 @@ TEST(SettingsDialog, LimitsChosenFontsAndGivesThemToEveryPanelAtOnce) {
     editor.click(kOk);
     EXPECT_FALSE(QFontInfo(test::widgetOf(ui().debugPanel->window())->font()).bold());
     EXPECT_EQ(bubbleFont().size, 9);
+}
+
+TEST(FontChoice, FindsEveryOfferedStyleAgainByItsStoredFace) {
+    const Editor editor;
+    for (const QString& family : QFontDatabase::families()) {
+        for (const QString& style : QFontDatabase::styles(family)) {
+            const QFont offered = QFontDatabase::font(family, style, 12);
+            const Font stored = qt::fromQt(offered);
+            const QFont found = qt::toQt(stored);
+            EXPECT_TRUE(found.family().startsWith(offered.family())) << stored.face;
+            EXPECT_EQ(QFontInfo(found).styleName(), QFontInfo(offered).styleName()) << stored.face;
+        }
+    }
 }
 
 TEST(FileSettingsDialog, OpensFromTheFileDialog) {
