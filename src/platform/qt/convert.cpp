@@ -46,10 +46,11 @@ VirtualKey virtualKey(int key) {
     }
 }
 
-/// `hasFamily` alone denies generic names such as "Monospace", and overlooks whatever follows a foundry's name
-/// in brackets.
+/// `hasFamily` alone denies generic names such as "Monospace", and overlooks whatever follows a foundry's
+/// name in brackets.
 bool isInstalled(const QString& family) {
-    return (!family.contains('[') && QFontDatabase::hasFamily(family)) || QFontDatabase::families().contains(family);
+    return (!family.contains('[') && QFontDatabase::hasFamily(family)) ||
+           QFontDatabase::families().contains(family);
 }
 
 QRect primaryScreen() {
