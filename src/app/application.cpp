@@ -7,7 +7,14 @@
 #include "app/picture_closing.h"
 #include "app/picture_window_proc.h"
 #include "io/dropped_files.h"
+#include "ops/border.h"
+#include "ops/brightness_contrast.h"
+#include "ops/color_replacement.h"
 #include "ops/conversion.h"
+#include "ops/mirroring.h"
+#include "ops/new_picture.h"
+#include "ops/rotation.h"
+#include "ops/scaling.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
 #include "ui/bubble_help.h"
@@ -77,8 +84,15 @@ void createGlobalObjects() {
     a.lassoDialog = std::make_unique<LassoDialog>();
     a.stampDialog = std::make_unique<StampDialog>();
     a.freeStamp = std::make_unique<FreeStamp>();
+    a.emptyWindowDialog = std::make_unique<EmptyWindowDialog>();
     a.convertDialog = std::make_unique<ConvertDialog>();
+    a.rotateDialog = std::make_unique<RotateDialog>();
+    a.mirrorDialog = std::make_unique<MirrorDialog>();
     a.infoDialog = std::make_unique<InfoDialog>();
+    a.borderDialog = std::make_unique<BorderDialog>();
+    a.sizeDialog = std::make_unique<SizeDialog>();
+    a.brightnessContrastDialog = std::make_unique<BrightnessContrastDialog>();
+    a.colorReplaceDialog = std::make_unique<ColorReplaceDialog>();
     a.settingsDialog = std::make_unique<SettingsDialog>();
     a.newWindowSettingsDialog = std::make_unique<NewWindowSettingsDialog>();
     a.fileSettingsDialog = std::make_unique<FileSettingsDialog>();
@@ -98,9 +112,16 @@ void deleteGlobalObjects() {
     a.stampDialog.reset();
     a.brushDialog.reset();
     a.brushSet.reset();
+    a.emptyWindowDialog.reset();
     a.convertDialog.reset();
     a.colorDialog.reset();
+    a.rotateDialog.reset();
+    a.mirrorDialog.reset();
     a.infoDialog.reset();
+    a.borderDialog.reset();
+    a.sizeDialog.reset();
+    a.brightnessContrastDialog.reset();
+    a.colorReplaceDialog.reset();
     a.settingsDialog.reset();
     a.newWindowSettingsDialog.reset();
     a.fileSettingsDialog.reset();

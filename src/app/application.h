@@ -10,10 +10,17 @@
 namespace kv {
 
 class AccDialog;
+class BorderDialog;
+class BrightnessContrastDialog;
+class ColorReplaceDialog;
 class ConvertDialog;
+class EmptyWindowDialog;
 class InfoDialog;
+class MirrorDialog;
 class NewWindowSettingsDialog;
+class RotateDialog;
 class SettingsDialog;
+class SizeDialog;
 
 /// The program's state: each floor's share, and the dialogs that only commands open.
 struct Application : ConfigState, UiState, Workspace {
@@ -23,8 +30,15 @@ struct Application : ConfigState, UiState, Workspace {
     /// Those on the command line, until they are opened.
     std::vector<std::string> picturesToOpen;
 
+    std::unique_ptr<EmptyWindowDialog> emptyWindowDialog;
     std::unique_ptr<ConvertDialog> convertDialog;
+    std::unique_ptr<RotateDialog> rotateDialog;
+    std::unique_ptr<MirrorDialog> mirrorDialog;
     std::unique_ptr<InfoDialog> infoDialog;
+    std::unique_ptr<BorderDialog> borderDialog;
+    std::unique_ptr<SizeDialog> sizeDialog;
+    std::unique_ptr<BrightnessContrastDialog> brightnessContrastDialog;
+    std::unique_ptr<ColorReplaceDialog> colorReplaceDialog;
     std::unique_ptr<SettingsDialog> settingsDialog;
     std::unique_ptr<NewWindowSettingsDialog> newWindowSettingsDialog;
     std::unique_ptr<AccDialog> accDialog;

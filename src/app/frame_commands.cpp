@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "io/picture_files.h"
+#include "ops/new_picture.h"
 #include "ui/commands.h"
 #include "ui/dialogs/acc_dialog.h"
 #include "ui/dialogs/color_dialog.h"
@@ -18,6 +19,7 @@ namespace {
 void runFileCommand(int id) {
     switch (id) {
         case Cmd::Open: return loadPicture();
+        case Cmd::NewPicture: return app().emptyWindowDialog->show();
         case Cmd::Quit: return app().mainFrame.post(Close{});
         default: return;
     }

@@ -8,11 +8,9 @@ namespace kv {
 void OperationDialog::runFor(PictureWindow* window) {
     if (target_) return;
     target_ = window ? window : workspace().activePicture;
-    if (target_) run();
+    if (target_ && suits(*target_)) run();
     target_ = nullptr;
 }
-
-void OperationDialog::onButton(int) {}
 
 void OperationDialog::initDialog() {
     setCheckBox(common_.newWindow, !common_.newWindowKey || config().getInt(common_.newWindowKey, 1) != 0);

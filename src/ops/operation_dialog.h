@@ -26,10 +26,12 @@ protected:
 
     PictureWindow& target() const { return *target_; }
 
+    /// The dialog does not open for a picture that it does not suit.
+    virtual bool suits(const PictureWindow&) const { return true; }
     /// Fills the dialog's own controls.
     virtual void initControls() = 0;
     /// A push button other than OK and Cancel.
-    virtual void onButton(int id);
+    virtual void onButton(int /*id*/) {}
     /// While this is false, OK leaves the dialog open.
     virtual bool canApply() const { return true; }
     /// Stores the values and runs the operation. The dialog is hidden by then, but its controls can be read.

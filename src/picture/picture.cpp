@@ -1,7 +1,6 @@
 #include "picture/picture.h"
 
 #include "picture/raster.h"
-#include "picture/resample.h"
 #include "picture/rotate.h"
 
 namespace kv {
@@ -28,6 +27,16 @@ void fillBits(const BitmapDesc& bitmap, PicKind kind, Color color, const Palette
         case PicKind::Color8: return fillBytes(bitmap, value);
         case PicKind::Color24: fillColor(color, {}, bitmap, bitmap.bounds());
     }
+}
+
+Bitmap borderedCopy(const BitmapDesc& layer, const Borders& borders, PicKind kind, Color margin,
+                    const Palette& palette) {
+    Bitmap result =
+        Bitmap::create(layer.width + borders.west + borders.east,
+                       layer.height + borders.south + borders.north, layer.bitsPerPixel, Init::Undefined);
+    fillBits(result, kind, margin, palette);
+    copyWithBorders(layer, result, borders);
+    return result;
 }
 
 Picture::Picture(Size size, PicKind kind, Layers layers) : kind_(kind), palette_(Palette::defaultFor(kind)) {
@@ -110,14 +119,8 @@ bool Picture::resizeCanvas(Size size, Color background) {
     const int higher = size.height - image_.height;
     const Borders borders{
         .north = higher - higher / 2, .west = wider / 2, .south = higher / 2, .east = wider - wider / 2};
-    const auto framed = [&](const BitmapDesc& layer, PicKind kind, Color margin) {
-        Bitmap result = Bitmap::create(size.width, size.height, layer.bitsPerPixel, Init::Undefined);
-        fillBits(result, kind, margin, palette_);
-        copyWithBorders(layer, result, borders);
-        return result;
-    };
-    return replaceLayers([&] { return framed(image_, kind_, background); },
-                         [&] { return framed(mask_, PicKind::Gray8, kBlack); });
+    return replaceLayers([&] { return borderedCopy(image_, borders, kind_, background, palette_); },
+                         [&] { return borderedCopy(mask_, borders, PicKind::Gray8, kBlack); });
 }
 
 }  // namespace kv

@@ -2,11 +2,16 @@
 
 #include "mem/ref_counted.h"
 #include "picture/convert.h"
+#include "picture/resample.h"
 
 namespace kv {
 
 /// Fills a whole bitmap of the kind with a colour; `palette` counts for 8-bit colour only.
 void fillBits(const BitmapDesc& bitmap, PicKind kind, Color color, const Palette& palette = {});
+
+/// A copy of an 8- or 24-bit layer with margins cut away, or added as `fillBits` would fill them.
+[[nodiscard]] Bitmap borderedCopy(const BitmapDesc& layer, const Borders& borders, PicKind kind, Color margin,
+                                  const Palette& palette = {});
 
 /// A picture without a window: an image with its kind and palette, and perhaps a mask.
 ///

@@ -2,6 +2,11 @@
 
 namespace kv {
 
+bool PictureContent::createMask() {
+    if (!mask) mask = Bitmap::filled(picture.size(), kUnprotected);
+    return bool(mask);
+}
+
 std::optional<PictureContent> PictureContent::share() const {
     std::optional<Lasso> ownLasso = lasso.clone();
     if (!ownLasso) return std::nullopt;

@@ -26,6 +26,8 @@ struct PictureContent {
     Lasso lasso;
 
     const Bitmap& layer(Layer which) const { return which == Layer::Picture ? picture : mask; }
+    /// Gives the picture a mask without protection if it has none. False when memory runs out.
+    [[nodiscard]] bool createMask();
 
     /// A start for an edit: it shares the pixels and has a lasso of its own. Nothing when memory runs out.
     [[nodiscard]] std::optional<PictureContent> share() const;

@@ -18,6 +18,8 @@ struct Borders {
     int west = 0;
     int south = 0;
     int east = 0;
+
+    friend constexpr bool operator==(const Borders&, const Borders&) = default;
 };
 
 /// Copies what the borders leave of an 8- or 24-bit source to its place in the target. The added margins are

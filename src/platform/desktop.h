@@ -45,6 +45,8 @@ public:
 enum class BoxStyle {
     /// OK, with the error icon.
     Error,
+    /// OK, with the information icon.
+    Information,
     /// Yes or No, with the error icon. Esc means No.
     ErrorYesNo,
     /// Yes or No, with the question icon. Esc means No.

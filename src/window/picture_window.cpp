@@ -58,11 +58,6 @@ void PictureWindow::setEditMode(const EditMode& mode) {
     refresh();
 }
 
-bool PictureWindow::createMask() {
-    if (!mask) mask = Bitmap::filled(picture.size(), kUnprotected);
-    return bool(mask);
-}
-
 bool PictureWindow::clearTempMask() {
     // Fresh pages are zero without being touched, so a stroke pays only for where it goes.
     tempMask = {};

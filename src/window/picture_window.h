@@ -49,8 +49,6 @@ public:
 
     /// The layer that is edited is always displayed, so changing one of the two may change the other.
     void setEditMode(const EditMode& mode);
-    /// Gives the picture a mask without protection if it has none. False when memory runs out.
-    [[nodiscard]] bool createMask();
     /// Makes `tempMask` all zero, at the picture's size. False when memory runs out.
     [[nodiscard]] bool clearTempMask();
     /// Limited to 0.1 ... 9.9. It changes the display only.

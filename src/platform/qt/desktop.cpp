@@ -65,6 +65,15 @@ protected:
     }
 };
 
+QMessageBox::Icon iconOf(BoxStyle style) {
+    switch (style) {
+        case BoxStyle::Error:
+        case BoxStyle::ErrorYesNo: return QMessageBox::Critical;
+        case BoxStyle::Information: return QMessageBox::Information;
+        default: return QMessageBox::Question;
+    }
+}
+
 }  // namespace
 
 struct Desktop::Connection {
@@ -146,10 +155,10 @@ bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style
     box->setWindowTitle(qt::toQt(title));
     box->setTextFormat(Qt::PlainText);
     box->setText(qt::toQt(text));
-    box->setIcon(style == BoxStyle::Error || style == BoxStyle::ErrorYesNo ? QMessageBox::Critical
-                                                                           : QMessageBox::Question);
-    box->setStandardButtons(style == BoxStyle::Error ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No);
-    box->setDefaultButton(style == BoxStyle::Error ? QMessageBox::Ok : QMessageBox::Yes);
+    box->setIcon(iconOf(style));
+    const bool asks = style != BoxStyle::Error && style != BoxStyle::Information;
+    box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
     return qt::runModal(*box) != QMessageBox::No;
 }
 
