@@ -7,6 +7,7 @@
 #include "picture/color_model.h"
 #include "picture/pixel_runs.h"
 #include "picture/raster.h"
+#include "picture/row_kernels.h"
 
 namespace kv {
 namespace {
@@ -34,30 +35,29 @@ PixelTest pixelTest(Accepts accepts) {
     };
 }
 
-/// 1 for the levels near enough to the seed's, otherwise 0.
-LookupTable levelsAround(int seed, int tolerance) {
-    const int reach = int(tolerance * 2.55);
-    LookupTable accepted;
-    for (int level = 0; level < 256; ++level) accepted[level] = std::abs(level - seed) <= reach;
-    return accepted;
+/// Of a channel's 255 levels.
+int levelsWithin(int tolerance) {
+    return int(tolerance * 2.55);
 }
 
 PixelTest grayTest(int seed, int tolerance) {
-    return pixelTest<1>(
-        [levels = levelsAround(seed, tolerance)](const std::uint8_t* pixel) { return levels[*pixel]; });
+    return pixelTest<1>([seed, reach = levelsWithin(tolerance)](const std::uint8_t* pixel) {
+        return std::abs(*pixel - seed) <= reach;
+    });
 }
 
 PixelTest rgbTest(Color seed, const FloodLimits& limits) {
-    const auto levelsOf = [&](ChannelBit channel, int level) {
-        LookupTable accepted = levelsAround(level, limits.tolerance);
-        if ((limits.channels & channel) == 0) accepted.fill(1);
-        return accepted;
+    const auto boundToward = [&](int direction) {
+        const auto bound = [&](ChannelBit channel, int level) {
+            const int reach = limits.channels & channel ? levelsWithin(limits.tolerance) : 255;
+            return std::clamp(level + direction * reach, 0, 255);
+        };
+        return Color::rgb(bound(kRedChannel, seed.red), bound(kGreenChannel, seed.green),
+                          bound(kBlueChannel, seed.blue));
     };
-    return pixelTest<3>([blue = levelsOf(kBlueChannel, seed.blue),
-                         green = levelsOf(kGreenChannel, seed.green),
-                         red = levelsOf(kRedChannel, seed.red)](const std::uint8_t* pixel) {
-        return blue[pixel[0]] & green[pixel[1]] & red[pixel[2]];
-    });
+    return [low = boundToward(-1), high = boundToward(1)](const std::uint8_t* pixels, int count) {
+        return colorsBetween(pixels, count, low, high);
+    };
 }
 
 /// Both ends are inside.
@@ -129,8 +129,9 @@ PixelTest likenessTest(const BitmapDesc& source, Color seed, const FloodLimits& 
     return limits.mode == ColorMode::Hsv ? hsvTest(seed, limits) : rgbTest(seed, limits);
 }
 
-/// The runs of `open` that hold one of the seeds.
+/// The runs of `open` that hold one of the seeds, of which there is at least one.
 Bits runsAround(Bits seeds, Bits open) {
+    if (open == ~Bits{0}) return open;  // most cells of a large region
     Bits rightward = seeds & open;
     Bits leftward = rightward;
     Bits openToRight = open;
@@ -197,10 +198,19 @@ private:
         return cell;
     }
 
+    /// The processor cannot foresee where the flood turns next.
+    void readAhead(Point place) const {
+        const std::uint8_t* pixels = source_.pixel(place.x * kCellWidth, place.y);
+        for (int i = 0; i < kCellWidth * source_.channels(); i += kCacheLine) __builtin_prefetch(pixels + i);
+    }
+
     void reach(Point place, Bits pixels) {
         if (place.y < 0 || place.y >= source_.height) return;
         Cell& cell = cellAt(place);
-        if (cell.tested) pixels &= cell.open;
+        if (cell.tested)
+            pixels &= cell.open;
+        else
+            readAhead(place);
         if (pixels != 0 && cell.reached == 0) cell.nextWaiting = std::exchange(waiting_, &cell);
         cell.reached |= pixels;
     }

@@ -28,6 +28,9 @@ int mirrorVectors(std::uint8_t*, int) {
 int halveVectors(const std::uint8_t*, const std::uint8_t*, std::uint8_t*, int) {
     return 0;
 }
+int betweenVectors(const std::uint8_t*, int, Color, Color, std::uint64_t&) {
+    return 0;
+}
 
 #else
 
@@ -157,6 +160,25 @@ int halveVectors(const std::uint8_t* lower, const std::uint8_t* upper, std::uint
     return x;
 }
 
+/// Not zero where a byte lies outside.
+HWY_INLINE hn::Vec<Bytes> excess(hn::Vec<Bytes> bytes, std::uint8_t low, std::uint8_t high) {
+    return hn::SaturatedSub(hn::Set(Bytes(), low), bytes) | hn::SaturatedSub(bytes, hn::Set(Bytes(), high));
+}
+
+int betweenVectors(const std::uint8_t* pixels, int count, Color low, Color high, std::uint64_t& found) {
+    const int lanes = int(hn::Lanes(Bytes()));
+    std::array<std::uint8_t, 2 * sizeof found> bits{};  // a store may write eight bytes
+    int x = 0;
+    for (; x + lanes <= count; x += lanes) {
+        const auto [blue, green, red] = loadPlanes(pixels, x);
+        const auto outside = excess(blue, low.blue, high.blue) | excess(green, low.green, high.green) |
+                             excess(red, low.red, high.red);
+        hn::StoreMaskBits(Bytes(), outside == hn::Zero(Bytes()), &bits[x / 8]);
+    }
+    for (int i = 0; i < x / 8; ++i) found |= std::uint64_t{bits[i]} << 8 * i;
+    return x;
+}
+
 #endif
 
 void colorToGray(const std::uint8_t* pixels, std::uint8_t* grays, int count) {
@@ -187,6 +209,17 @@ void halveRows(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_
     halveFrom<3>(halveVectors(lower, upper, to, count), lower, upper, to, count);
 }
 
+std::uint64_t colorsBetween(const std::uint8_t* pixels, int count, Color low, Color high) {
+    std::uint64_t found = 0;
+    for (std::int64_t x = betweenVectors(pixels, count, low, high, found); x < count; ++x) {
+        const std::uint8_t* pixel = pixels + 3 * x;
+        const bool between = pixel[0] >= low.blue && pixel[0] <= high.blue && pixel[1] >= low.green &&
+                             pixel[1] <= high.green && pixel[2] >= low.red && pixel[2] <= high.red;
+        found |= std::uint64_t{between} << x;
+    }
+    return found;
+}
+
 }  // namespace
 }  // namespace kv::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
@@ -197,6 +230,7 @@ namespace kv {
 HWY_EXPORT(colorToGray);
 HWY_EXPORT(mirrorRow);
 HWY_EXPORT(halveRows);
+HWY_EXPORT(colorsBetween);
 
 void colorToGray(const std::uint8_t* pixels, std::uint8_t* grays, int count) {
     HWY_DYNAMIC_DISPATCH(colorToGray)(pixels, grays, count);
@@ -209,6 +243,10 @@ void mirrorRow(std::uint8_t* row, int count, int channels) {
 void halveRows(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count,
                int channels) {
     HWY_DYNAMIC_DISPATCH(halveRows)(lower, upper, to, count, channels);
+}
+
+std::uint64_t colorsBetween(const std::uint8_t* pixels, int count, Color low, Color high) {
+    return HWY_DYNAMIC_DISPATCH(colorsBetween)(pixels, count, low, high);
 }
 
 }  // namespace kv

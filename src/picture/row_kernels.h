@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-// The vectorised inner loops of conversion, mirroring and scaling. Rows may have any length.
+#include "platform/geometry.h"
+
+// The vectorised inner loops of conversion, mirroring, scaling and the flood fill. Rows may have any length.
 
 namespace kv {
 
@@ -18,5 +20,9 @@ void mirrorRow(std::uint8_t* row, int count, int channels);
 /// means.
 void halveRows(const std::uint8_t* lower, const std::uint8_t* upper, std::uint8_t* to, int count,
                int channels);
+
+/// Bit i is set where every channel of pixel i lies between `low` and `high`, both included. For up to 64
+/// pixels of 24 bits.
+std::uint64_t colorsBetween(const std::uint8_t* pixels, int count, Color low, Color high);
 
 }  // namespace kv
