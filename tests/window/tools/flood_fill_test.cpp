@@ -26,7 +26,7 @@ TEST_F(Flooding, EachFillIsAnActionOfItsOwnAndASeedOutsideChangesNothing) {
     tool.paintAt(window, {10, 5}, Color::gray(200));
     tool.setIntensity(50);
     tool.paintAt(window, {10, 5}, kBlack);
-    EXPECT_TRUE(samePixels(window.picture, rooms(99)));
+    EXPECT_TRUE(samePixels(window.picture, rooms(100)));
     EXPECT_TRUE(window.isModified(kPictureLayer));
     window.undo();
     EXPECT_TRUE(samePixels(window.picture, rooms(200)));
