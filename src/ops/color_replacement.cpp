@@ -119,6 +119,11 @@ void ColorReplaceDialog::initValues() {
     searchField_ = makeField(kSearchPlaceholder, kSearchField, storedColor(kSearchKey, kDefaultSearch));
     replacementField_ = makeField(kReplacementPlaceholder, kReplacementField,
                                   storedColor(kReplacementKey, kDefaultReplacement));
+    // The dialog must not change its size while the pointer tries colours.
+    for (const int id : {kSearchValues, kReplacementValues}) {
+        setItemText(id, valuesText(kWhite));
+        window().item(id).setMinimumSize(window().item(id).size());
+    }
     updateTexts();
 
     preview().onMouseMove = [this](const MouseMove& move) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +79,12 @@ void SpinBox::stepBy(int steps) {
     typing_ = false;
     QSpinBox::stepBy(steps);
     notifyDialog(this, Notification::SpinEnded);
+}
+
+/// Typing in a dialog that has just opened replaces the first number, as it does after Tab.
+void SpinBox::focusInEvent(QFocusEvent* event) {
+    QSpinBox::focusInEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason && window()->isModal()) selectAll();
 }
 
 QValidator::State SpinBox::validate(QString& text, int&) const {

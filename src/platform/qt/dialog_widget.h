@@ -36,6 +36,7 @@ public:
     void stepBy(int steps) override;
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     QValidator::State validate(QString& text, int& position) const override;
     int valueFromText(const QString& text) const override;
     QString textFromValue(int value) const override;
