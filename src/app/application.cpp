@@ -33,6 +33,8 @@
 #include "window/panels/font_panel.h"
 #include "window/panels/lasso_dialog.h"
 #include "window/panels/stamp_dialog.h"
+#include "window/panels/status_panel.h"
+#include "window/panels/tool_panel.h"
 #include "window/tools/free_stamp.h"
 
 namespace kv {
@@ -67,6 +69,7 @@ void connectFloors() {
     a.shortcutsChanged = installShortcuts;
     a.pictureWindowProc = pictureWindowProc;
     a.acceptsFiles = holdsPicture;
+    a.loadStamp = loadDroppedStamp;
 }
 
 void createGlobalObjects() {
@@ -97,6 +100,8 @@ void createGlobalObjects() {
     a.newWindowSettingsDialog = std::make_unique<NewWindowSettingsDialog>();
     a.fileSettingsDialog = std::make_unique<FileSettingsDialog>();
     a.accDialog = std::make_unique<AccDialog>();
+    a.toolPanel = std::make_unique<ToolPanel>();
+    a.statusPanel = std::make_unique<StatusPanel>();
 }
 
 /// Their destructors store their values in the configuration.
@@ -122,6 +127,8 @@ void deleteGlobalObjects() {
     a.sizeDialog.reset();
     a.brightnessContrastDialog.reset();
     a.colorReplaceDialog.reset();
+    a.toolPanel.reset();
+    a.statusPanel.reset();
     a.settingsDialog.reset();
     a.newWindowSettingsDialog.reset();
     a.fileSettingsDialog.reset();

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "io/picture_files.h"
 #include "ops/new_picture.h"
+#include "picture/raster.h"
 #include "ui/commands.h"
 #include "ui/dialogs/acc_dialog.h"
 #include "ui/dialogs/color_dialog.h"
@@ -10,6 +11,8 @@
 #include "ui/dialogs/info_dialog.h"
 #include "ui/dialogs/new_window_settings_dialog.h"
 #include "ui/dialogs/settings_dialog.h"
+#include "ui/panel_page.h"
+#include "window/panels/tool_panel.h"
 
 namespace kv {
 namespace {
@@ -30,9 +33,20 @@ void runColorCommand(int id) {
         case Cmd::ForegroundColor: editColor(settings().foreground); break;
         case Cmd::BackgroundColor: editColor(settings().background); break;
         case Cmd::SwapColors: std::swap(settings().foreground, settings().background); break;
+        case Cmd::ModifyHue: return app().toolPanel->toggleKeepHsv(kKeepHue);
+        case Cmd::ModifySaturation: return app().toolPanel->toggleKeepHsv(kKeepSaturation);
+        case Cmd::ModifyBrightness: return app().toolPanel->toggleKeepHsv(kKeepValue);
         default: return;
     }
     refreshPanels();
+}
+
+void runToolChoice(int id) {
+    for (const ToolEntry& entry : kTools) {
+        if (id != entry.command) continue;
+        app().toolPanel->selectTool(entry.tool);
+        app().globalDialog->window().activate();
+    }
 }
 
 void runWindowCommand(int id) {
@@ -65,6 +79,7 @@ void runSettingsCommand(int id) {
 void runFrameCommand(int id) {
     runFileCommand(id);
     runColorCommand(id);
+    runToolChoice(id);
     runWindowCommand(id);
     runSettingsCommand(id);
 }

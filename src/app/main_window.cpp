@@ -12,6 +12,8 @@
 #include "ui/bubble_help.h"
 #include "ui/display.h"
 #include "ui/menu.h"
+#include "window/panels/status_panel.h"
+#include "window/panels/tool_panel.h"
 
 namespace kv {
 namespace {
@@ -19,6 +21,8 @@ namespace {
 enum TimerId { kStartUpTimer = 3, kDeferredReleaseTimer = 13 };
 constexpr int kTimerDelay = 500;
 constexpr const char* kPlaceKey = "MAIN_WINDOW";
+/// The desktop puts its title bar above the window's place.
+constexpr int kTitleBarRoom = 32;
 
 void showBackdrop() {
     Bitmap logo = loadLogo();
@@ -29,6 +33,22 @@ void showBackdrop() {
     }
     const std::string line = textOf("ID_COPYRIGHT") + " - " + textOf("ID_VERSION");
     app().mainFrame.setBackdrop(viewOf(logo, Palette::cube()), {50, 50}, line, {20, 20}, panelFont());
+}
+
+/// The panels can make the window larger than its place; it then moves to stay on the screen.
+void layoutMainWindow() {
+    const MainFrame& frame = app().mainFrame;
+    frame.dock(app().toolPanel->window(), app().statusPanel->window());
+
+    const Size screen = screenSize();
+    const Rect usual =
+        Rect::at({screen.width / 6, screen.height / 6}, {2 * screen.width / 3, 2 * screen.height / 3});
+    const Rect place = config().getScreenRect(kPlaceKey, screen).value_or(usual);
+    frame.setScreenRect(place);
+    const Size size = frame.size();
+    if (size == place.size()) return;
+    frame.moveTo({std::min(place.left, screen.width - size.width),
+                  std::min(place.bottom, screen.height - kTitleBarRoom - size.height)});
 }
 
 void releaseDeferred() {
@@ -71,11 +91,10 @@ void createMainWindow() {
 
 void showMainWindow() {
     const MainFrame& frame = app().mainFrame;
-    const Size screen = screenSize();
-    const Rect usual =
-        Rect::at({screen.width / 6, screen.height / 6}, {2 * screen.width / 3, 2 * screen.height / 3});
-    frame.setScreenRect(config().getScreenRect(kPlaceKey, screen).value_or(usual));
     refreshPanels();
+    layoutMainWindow();
+    frame.setVisible(true);
+    app().toolPanel->selectTool(Tool::ColorBrush);
     frame.activate();
     frame.startTimerOnce(kStartUpTimer, kTimerDelay);
 }

@@ -3,6 +3,7 @@
 #include "ui/commands.h"
 #include "ui/menu.h"
 #include "ui/ui_state.h"
+#include "window/tools/tool.h"
 
 namespace kv {
 namespace {
@@ -15,6 +16,10 @@ constexpr std::uint32_t kWithLasso = kEditable | kNeedsLasso;
 
 constexpr MenuItem separator(int parentId) {
     return {.parentId = parentId};
+}
+
+constexpr MenuItem toolItem(Tool tool, const char* key) {
+    return {Cmd::ToolMenu, entryOf(tool).command, key, kAlways, entryOf(tool).helpKey};
 }
 
 constexpr MenuItem kFrameItems[] = {
@@ -34,19 +39,19 @@ constexpr MenuItem kFrameItems[] = {
     {Cmd::ColorMenu, Cmd::ModifyBrightness, "IDM_EDIT1_V", kColor24},
 
     {kBar, Cmd::ToolMenu, "IDM_TOOLS"},
-    {Cmd::ToolMenu, Cmd::ToolColorBrush, "IDM_TOOL_COLORBRUSH", kAlways, "HLP_#1002"},
-    {Cmd::ToolMenu, Cmd::ToolBrush, "IDM_TOOL_BRUSH", kAlways, "HLP_#1001"},
-    {Cmd::ToolMenu, Cmd::ToolStampLine, "IDM_TOOL_STAMPLINE", kAlways, "HLP_#1013"},
-    {Cmd::ToolMenu, Cmd::ToolColorLine, "IDM_TOOL_COLORLINE", kAlways, "HLP_#1010"},
-    {Cmd::ToolMenu, Cmd::ToolStamp, "IDM_TOOL_STAMP", kAlways, "HLP_#1008"},
-    {Cmd::ToolMenu, Cmd::ToolFreeStampLine, "IDM_TOOL_FREESTAMPLINE", kAlways, "HLP_#1014"},
-    {Cmd::ToolMenu, Cmd::ToolColorText, "IDM_TOOL_COLORTEXT", kAlways, "HLP_#1004"},
-    {Cmd::ToolMenu, Cmd::ToolText, "IDM_TOOL_TEXT", kAlways, "HLP_#1003"},
-    {Cmd::ToolMenu, Cmd::ToolLasso, "IDM_TOOL_LASSO", kAlways, "HLP_#1006"},
-    {Cmd::ToolMenu, Cmd::ToolLassoMove, "IDM_TOOL_LASSOMOVE", kAlways, "HLP_#1012"},
-    {Cmd::ToolMenu, Cmd::ToolLassoRect, "IDM_TOOL_LASSORECT", kAlways, "HLP_#1007"},
-    {Cmd::ToolMenu, Cmd::ToolLassoCircle, "IDM_TOOL_LASSOCIRCLE", kAlways, "HLP_#1011"},
-    {Cmd::ToolMenu, Cmd::ToolFloodFill, "IDM_TOOL_FLOODFILL", kAlways, "HLP_#1009"},
+    toolItem(Tool::ColorBrush, "IDM_TOOL_COLORBRUSH"),
+    toolItem(Tool::Brush, "IDM_TOOL_BRUSH"),
+    toolItem(Tool::StampLine, "IDM_TOOL_STAMPLINE"),
+    toolItem(Tool::ColorLine, "IDM_TOOL_COLORLINE"),
+    toolItem(Tool::Stamp, "IDM_TOOL_STAMP"),
+    toolItem(Tool::FreeStampLine, "IDM_TOOL_FREESTAMPLINE"),
+    toolItem(Tool::ColorText, "IDM_TOOL_COLORTEXT"),
+    toolItem(Tool::Text, "IDM_TOOL_TEXT"),
+    toolItem(Tool::Lasso, "IDM_TOOL_LASSO"),
+    toolItem(Tool::LassoMove, "IDM_TOOL_LASSOMOVE"),
+    toolItem(Tool::LassoRect, "IDM_TOOL_LASSORECT"),
+    toolItem(Tool::LassoCircle, "IDM_TOOL_LASSOCIRCLE"),
+    toolItem(Tool::FloodFill, "IDM_TOOL_FLOODFILL"),
     {Cmd::ToolMenu, Cmd::MultiPicture, "IDM_MULTIPICTURE", kAnyPicture},
 
     {kBar, Cmd::WindowMenu, "IDM_WINDOW"},

@@ -4,20 +4,59 @@
 #include "app/picture_closing.h"
 #include "app/picture_commands.h"
 #include "io/dropped_files.h"
+#include "ops/conversion.h"
 #include "ui/bubble_help.h"
 #include "ui/menu.h"
+#include "ui/message_box.h"
+#include "window/panels/tool_panel.h"
+#include "window/tools/lasso_strokes.h"
+#include "window/tools/pointer_feedback.h"
+#include "window/tools/tool_dispatch.h"
 
 namespace kv {
 namespace {
 
-void onKey(PictureWindow& window, const KeyDown& press) {
-    switch (press.key) {
+void runKey(PictureWindow& window, VirtualKey key) {
+    switch (key) {
         case VirtualKey::Left: return window.onScroll({Axis::Horizontal, ScrollAction::LineBack});
         case VirtualKey::Right: return window.onScroll({Axis::Horizontal, ScrollAction::LineForward});
         case VirtualKey::Up: return window.onScroll({Axis::Vertical, ScrollAction::LineBack});
         case VirtualKey::Down: return window.onScroll({Axis::Vertical, ScrollAction::LineForward});
+        case VirtualKey::Backspace:
+        case VirtualKey::Delete:
+            if (app().toolPanel->currentTool() == Tool::Lasso) undoLastLassoPoint(window);
+            return;
         default: return;
     }
+}
+
+void onKey(PictureWindow& window, const KeyDown& press) {
+    if (window.minimized()) return;
+    runKey(window, press.key);
+    renewToolFeedback(press.keys);
+}
+
+void onMouseMove(PictureWindow& window, const MouseMove& move) {
+    if (!move.keys.button1) window.activatingClick = false;
+    if (!window.activatingClick) toolMouseMove(window, move);
+}
+
+void offerConversion(PictureWindow& window) {
+    if (showMessageBox("BildartKannNichtBearbeitetWerden", "BildartAendern?", BoxStyle::ErrorYesNo))
+        app().convertDialog->runFor(&window);
+}
+
+void onButtonDown(PictureWindow& window, const ButtonDown& press) {
+    window.beginAction();
+    if (!window.editable()) return offerConversion(window);
+    press.button == MouseButton::Left ? toolMouseButton1DOWN(window, press)
+                                      : toolMouseButton2DOWN(window, press);
+}
+
+void onButtonUp(PictureWindow& window, const ButtonUp& release) {
+    window.activatingClick = false;
+    window.beginAction();
+    showToolAt(window, release.point, release.keys);
 }
 
 void onCommand(PictureWindow& window, int id) {
@@ -39,6 +78,11 @@ void pictureWindowProc(PictureWindow& window, const Message& message) {
             window.activatingClick = activated.byClick;
             activatePicture(&window);
         },
+        [&](const MouseMove& move) { onMouseMove(window, move); },
+        [&](const MouseLeave&) { toolMouseLeave(window); },
+        [&](const ButtonDown& press) { onButtonDown(window, press); },
+        [&](const ButtonUp& release) { onButtonUp(window, release); },
+        [](const KeyUp& release) { renewToolFeedback(release.keys); },
         [&](const KeyDown& press) { onKey(window, press); },
         [&](const Command& command) { onCommand(window, command.id); },
         [&](const FilesDropped& drop) { openDroppedFiles(drop.paths); },

@@ -65,7 +65,7 @@ public:
     enum class Kind {
         /// A top-level window for `runModal`.
         Modal,
-        /// A top-level window that floats above the main window.
+        /// A top-level window that floats above the main window. Showing it does not give it the keyboard.
         Floating,
         /// To be given to `setPage` or `MainFrame::dock`.
         Embedded,

@@ -15,6 +15,8 @@ struct Event {
 void runMessageLoop();
 void quitMessageLoop();
 
+enum class SecondButton { EndsDrag, Ignored };
+
 /// Lets a tool or control follow the mouse in a loop of its own.
 ///
 /// The loop hands out mouse and key messages, for any window, and dispatches painting, timers and scrolling
@@ -29,7 +31,7 @@ public:
     std::optional<Event> next();
     /// The next move over the owner while a button is held. Nothing once a button goes down or up; that
     /// message is left waiting. Keys are dispatched.
-    std::optional<MouseMove> nextDragMove();
+    std::optional<MouseMove> nextDragMove(SecondButton second = SecondButton::EndsDrag);
 
     /// Leaves a message to the outer loop, which takes it next.
     static void putBack(Event event);

@@ -42,7 +42,8 @@ void GlobalDialog::showPage(PanelPage& page) {
     }
     page.registerBubbleHelp();
     if (!window().isVisible()) window().setScreenRect(wantedPlace());
-    window().activate();
+    window().setVisible(true);
+    window().raise();
 }
 
 Rect GlobalDialog::wantedPlace() const {

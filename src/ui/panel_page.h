@@ -9,7 +9,7 @@ class PanelPage : public Dialog {
 public:
     explicit PanelPage(ControlTable controlTable);
 
-    /// Brings the tool options to the front, with this page in them.
+    /// Brings the tool options to the front, with this page in them. The keyboard stays where it is.
     virtual void show();
     std::string getTitle() const;
 

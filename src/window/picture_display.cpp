@@ -93,9 +93,17 @@ void PictureWindow::drawOutline(Point centre, const PointList& outline, Size sha
                        }));
 }
 
+void PictureWindow::drawRubberBand(Point from, Point to) {
+    canvas_.setOverlay(Overlay::RubberBand, {{pixelCentreInWindow(from), pixelCentreInWindow(to)}});
+    showsRubberBand_ = true;
+}
+
 void eraseOutline() {
-    for (const PictureWindow* window : workspace().windowList.all())
+    for (PictureWindow* window : workspace().windowList.all()) {
         window->canvas().setOverlay(Overlay::ToolOutline, {});
+        window->canvas().setOverlay(Overlay::RubberBand, {});
+        window->showsRubberBand_ = false;
+    }
 }
 
 }  // namespace kv

@@ -109,6 +109,9 @@ public:
     /// Shows the outline of a brush, stamp or text of this size, centred on a picture point, until
     /// `eraseOutline`.
     void drawOutline(Point centre, const PointList& outline, Size shape) const;
+    /// Shows a line between two picture points, until `eraseOutline`.
+    void drawRubberBand(Point from, Point to);
+    bool showsRubberBand() const { return showsRubberBand_; }
 
     // Placing the frame (picture_frame.cpp)
 
@@ -130,8 +133,12 @@ public:
     PrintPlacement printPlacement;
     /// The click that activated the window is still held, and its moves mean nothing.
     bool activatingClick = false;
+    /// The window point at which the current tool is shown.
+    std::optional<Point> pointerAt;
 
 private:
+    friend void eraseOutline();
+
     void stepThroughHistory(UndoResult (UndoStore::*step)(PictureContent&, EditState&));
     void showNewContent(Point centre);
     Point centreOfView() const { return windowToPicture({clientSize_.width / 2, clientSize_.height / 2}); }
@@ -152,6 +159,7 @@ private:
     Point scroll_;
     Size clientSize_;
     bool minimized_ = false;
+    bool showsRubberBand_ = false;
 };
 
 /// Opens a window on the content, which it takes over, and makes it the active one.
@@ -161,7 +169,7 @@ PictureWindow* newBlankPictureWindow(PicKind kind, Size size, Color fill);
 /// Closes the window without a question.
 void destroyPictureWindow(PictureWindow& window);
 
-/// Removes the tool outline, wherever it is shown.
+/// Removes the tool outline and the rubber band, wherever they are shown.
 void eraseOutline();
 
 /// The main window's commands.

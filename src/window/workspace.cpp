@@ -8,6 +8,8 @@
 #include "window/panels/font_panel.h"
 #include "window/panels/lasso_dialog.h"
 #include "window/panels/stamp_dialog.h"
+#include "window/panels/status_panel.h"
+#include "window/panels/tool_panel.h"
 #include "window/tools/free_stamp.h"
 #include "window/tools/lasso_edit.h"
 
@@ -28,6 +30,7 @@ void activatePicture(PictureWindow* window) {
 void refreshPanels() {
     const PictureWindow* active = workspace().activePicture;
     ui().frameMenu->enableMenu(ui().mainFrame, active ? active->menuContext() : MenuContext());
+    if (workspace().toolPanel) workspace().toolPanel->updateControls();
     if (workspace().lassoDialog) workspace().lassoDialog->updateButtons();
     if (workspace().stampDialog) workspace().stampDialog->updateFromLassoButton();
 }

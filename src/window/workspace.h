@@ -17,7 +17,9 @@ class FloodFillDialog;
 class FreeStamp;
 class LassoDialog;
 class StampDialog;
+class StatusPanel;
 class TextTool;
+class ToolPanel;
 
 /// This floor's share of the application: the open pictures, the tools and their panels.
 struct Workspace : Slice<Workspace> {
@@ -45,10 +47,15 @@ struct Workspace : Slice<Workspace> {
     std::unique_ptr<FloodFillDialog> floodFillDialog;
     std::unique_ptr<LassoDialog> lassoDialog;
 
+    std::unique_ptr<ToolPanel> toolPanel;
+    std::unique_ptr<StatusPanel> statusPanel;
+
     /// Gets the messages of every picture window's frame and canvas.
     std::function<void(PictureWindow&, const Message&)> pictureWindowProc;
     /// Says whether dragged files may be dropped.
     std::function<bool(const std::vector<std::string>&)> acceptsFiles;
+    /// Reads dropped files as the pixels of a free stamp; none when that fails.
+    std::function<Bitmap(const std::vector<std::string>&)> loadStamp;
 };
 
 inline Workspace& workspace() {

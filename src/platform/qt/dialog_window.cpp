@@ -124,6 +124,7 @@ DialogWindow DialogWindow::load(int dialogId, Kind kind) {
         case Kind::Floating: root->setParent(qt::MainWidget::instance(), Qt::Tool); break;
         case Kind::Embedded: root->setParent(qt::MainWidget::instance()); break;
     }
+    root->setAttribute(Qt::WA_ShowWithoutActivating, kind == Kind::Floating);
     root->hide();
     return DialogWindow(qt::windowOf(root));
 }

@@ -109,13 +109,20 @@ std::vector<std::string> localFiles(const QMimeData& data) {
     return paths;
 }
 
+/// A window takes no drops on behalf of the panels that are docked in it.
+bool isOverPanel(QWidget* widget, const QDropEvent& event) {
+    QWidget* child = widget->childAt(event.position().toPoint());
+    return widgetOf<DialogWidget>(windowOf(child).enclosingDialog()) != nullptr;
+}
+
 bool filterDrop(QWidget* widget, QDropEvent* event) {
     const Window::Node* node = findNode(widget);
     if (!node || !node->acceptsDrop) return false;
     std::vector<std::string> paths = localFiles(*event->mimeData());
     // Moves come only after an entry that was accepted.
-    const bool accepted =
+    const bool welcome =
         event->type() == QEvent::DragMove || (!isBlocked(widget) && node->acceptsDrop(paths));
+    const bool accepted = welcome && (event->type() == QEvent::DragEnter || !isOverPanel(widget, *event));
     event->setDropAction(Qt::CopyAction);
     event->setAccepted(accepted);
     if (accepted && event->type() == QEvent::Drop) windowOf(widget).post(FilesDropped{std::move(paths)});

@@ -21,6 +21,13 @@ bool isMouseOrKey(const Message& message) {
     return isOneOf<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp>(message);
 }
 
+bool isOfSecondButton(const Message& message) {
+    const auto* press = std::get_if<ButtonDown>(&message);
+    const auto* release = std::get_if<ButtonUp>(&message);
+    return (press && press->button == MouseButton::Right) ||
+           (release && release->button == MouseButton::Right);
+}
+
 /// A request of the user's that may free or replace anything.
 bool isOrder(const Message& message) {
     return isOneOf<Command, ControlEvent, Close, FilesDropped>(message);
@@ -164,8 +171,9 @@ std::optional<Event> PrivateLoop::next() {
     return std::nullopt;
 }
 
-std::optional<MouseMove> PrivateLoop::nextDragMove() {
+std::optional<MouseMove> PrivateLoop::nextDragMove(SecondButton second) {
     while (auto event = next()) {
+        if (second == SecondButton::Ignored && qt::isOfSecondButton(event->message)) continue;
         const auto* move = std::get_if<MouseMove>(&event->message);
         // A move with no button down means that the release was lost.
         if (isOneOf<ButtonDown, ButtonUp>(event->message) || (move && !move->keys.anyButton())) {
