@@ -127,7 +127,8 @@ TEST(PanelPage, ComesBackWhereTheFrameWas) {
     PanelPage page(kControls);
     page.show();
     EXPECT_EQ(toolOptions().screenRect().left, place.left);
-    EXPECT_NEAR(toolOptions().screenRect().top, place.top, 1);
+    // Reading a place may lose a pixel, and the start has read it once already for the brush page.
+    EXPECT_NEAR(toolOptions().screenRect().top, place.top, 2);
 }
 
 }  // namespace

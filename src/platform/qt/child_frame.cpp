@@ -82,6 +82,8 @@ ChildWidget::ChildWidget(MainWidget* main)
     contents->setFocusProxy(canvas_);
     setWidget(contents);
     setMinimumSize(100, 100);
+    // Qt would run a menu of the frame's actions in a loop of its own.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 
     main->area()->addSubWindow(this);
     setAttribute(Qt::WA_DeleteOnClose, false);

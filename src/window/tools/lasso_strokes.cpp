@@ -22,7 +22,7 @@ void dragFigure(Stroke& stroke, const std::function<void(Point)>& reshape) {
     stroke.followDrag([&](const DragMove& move) {
         reshape(move.point);
         window.drawLasso();
-        scrollAtEdge(window, window.pictureToWindow(move.point));
+        scrollAtEdge(window, move.inWindow);
     });
     closeLasso(window);
 }
