@@ -10,6 +10,13 @@ namespace {
 constexpr ControlKeyEntry kFrameControls[] = {{2000, ""}};
 constexpr const char* kPositionKey = "GlobalDialogWindowPos";
 
+/// A frame that shows grows downward when it gets a higher page.
+void keepAboveScreenBottom(const Window& frame) {
+    const Rect place = frame.screenRect();
+    const int lowest = screenAround({place.left, place.top - 1}).bottom;
+    if (place.bottom < lowest) frame.moveTo({place.left, lowest});
+}
+
 }  // namespace
 
 PanelPage::PanelPage(ControlTable controlTable) : Dialog(controlTable) {
@@ -39,6 +46,7 @@ void GlobalDialog::showPage(PanelPage& page) {
         page_ = &page;
         window().setPage(page.window());
         window().setText(page.getTitle());
+        if (window().isVisible()) keepAboveScreenBottom(window());
     }
     page.registerBubbleHelp();
     if (!window().isVisible()) window().setScreenRect(wantedPlace());

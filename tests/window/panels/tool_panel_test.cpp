@@ -113,6 +113,13 @@ TEST(ToolPanel, ChoosesEachToolWithItsOptionsByButtonAndByMenu) {
     }
 }
 
+TEST(ToolPanel, KeepsAHigherPageOfOptionsOnTheScreen) {
+    Editor editor;
+    app().globalDialog->window().moveTo({500, 5});
+    editor.click(int(Tool::Lasso));
+    EXPECT_GE(app().globalDialog->window().screenRect().bottom, 0);
+}
+
 TEST(ToolPanel, FollowsTheActivePictureAndSwitchesItsLayers) {
     Editor editor;
     EXPECT_EQ(layerStates(), "rrrrr");
