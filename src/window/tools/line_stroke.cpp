@@ -31,6 +31,14 @@ Point dragRubberBand(Stroke& stroke, Point start) {
     return end;
 }
 
+bool showsAltAndButtonsUp(const Message& message) {
+    bool up = false;
+    match(message, [&](const auto& kind) {
+        if constexpr (requires { kind.keys; }) up = !kind.keys.alt && !kind.keys.anyButton();
+    });
+    return up;
+}
+
 /// The window's next press or release while Alt or a button keeps the tool at work. The message that ends the
 /// work is left to the outer loop.
 std::optional<Event> nextButtonEvent(Stroke& stroke) {
@@ -38,11 +46,7 @@ std::optional<Event> nextButtonEvent(Stroke& stroke) {
         const bool isButton = isOneOf<ButtonDown, ButtonUp>(event->message);
         if (isButton && event->window == stroke.window.canvas()) return event;
 
-        bool letGo = false;
-        match(event->message, [&]<typename Kind>(const Kind& input) -> decltype(void(input.keys)) {
-            letGo = !input.keys.alt && !input.keys.anyButton();
-        });
-        if (isButton || letGo) {
+        if (isButton || showsAltAndButtonsUp(event->message)) {
             PrivateLoop::putBack(std::move(*event));
             break;
         }
