@@ -1,6 +1,7 @@
 #include "platform/qt/convert.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -167,6 +168,18 @@ KeyDown fromQt(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Control) press.keys.ctrl = down;
     if (event.key() == Qt::Key_Alt) press.keys.alt = down;
     return press;
+}
+
+QImage builtInImage(const QString& name) {
+    // Given a file name, Qt would load all its image plug-ins to guess the format.
+    QFile file(":/images/" + name);
+    return file.open(QIODevice::ReadOnly) ? QImage::fromData(file.readAll(), "PNG") : QImage();
+}
+
+QIcon builtInIcon(const QString& name) {
+    QIcon icon(QPixmap::fromImage(builtInImage(name)));
+    if (qApp->devicePixelRatio() > 1) icon.addPixmap(QPixmap::fromImage(builtInImage(QString(name).replace(".png", "@2x.png"))));
+    return icon;
 }
 
 void drawInto(QImage& image, const PixelView& pixels, const Rect& target, const Rect& clip) {

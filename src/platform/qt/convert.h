@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -48,6 +49,11 @@ Font fromQt(const QFont& font);
 
 InputState inputState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 KeyDown fromQt(const QKeyEvent& event);
+
+/// A picture of resources/images; null when there is none of that name.
+QImage builtInImage(const QString& name);
+/// The same together with its "@2x" twin for dense screens.
+QIcon builtInIcon(const QString& name);
 
 /// Writes the part of the pixels, stretched to `target`, that lies inside `clip` into an RGB32 image.
 void drawInto(QImage& image, const PixelView& pixels, const Rect& target, const Rect& clip);

@@ -24,7 +24,13 @@ class TemplateLoader : public QUiLoader {
 public:
     static TemplateLoader& instance() {
         static QPointer<TemplateLoader> loader;
-        if (!loader) loader = new TemplateLoader;
+        if (!loader) {
+            // A new loader would load every Designer plug-in it finds, and their libraries, at every start.
+            const QStringList paths = QCoreApplication::libraryPaths();
+            QCoreApplication::setLibraryPaths({});
+            loader = new TemplateLoader;
+            QCoreApplication::setLibraryPaths(paths);
+        }
         return *loader;
     }
 
@@ -37,10 +43,7 @@ public:
     }
 
 private:
-    TemplateLoader() : QUiLoader(QCoreApplication::instance()) {
-        clearPluginPaths();
-        setTranslationEnabled(false);
-    }
+    TemplateLoader() : QUiLoader(QCoreApplication::instance()) { setTranslationEnabled(false); }
 };
 
 /// A button box orders its buttons as the desktop likes. Its template gives their ids as properties.
@@ -142,7 +145,7 @@ Button DialogWindow::addIconButton(int placeholderId, int id, std::string_view i
     constexpr int kIconSide = 32;
     auto* button = new QToolButton(placeholder);
     button->setObjectName(qt::nameOfId(id));
-    button->setIcon(QIcon(":/images/" + qt::toQt(icon)));
+    button->setIcon(qt::builtInIcon(qt::toQt(icon)));
     button->setIconSize({kIconSide, kIconSide});
     button->setMinimumSize(size.width, size.height);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
