@@ -229,8 +229,7 @@ void Canvas::setOverlay(Overlay overlay, std::vector<Polyline> lines) const {
 }
 
 ResourcePicture loadResourcePicture(std::string_view name) {
-    const QImage image =
-        qt::builtInImage(qt::toQt(name)).convertToFormat(QImage::Format_BGR888).mirrored();
+    const QImage image = qt::builtInImage(qt::toQt(name)).convertToFormat(QImage::Format_BGR888).mirrored();
     return {{image.constBits(), image.constBits() + image.sizeInBytes()}, {image.width(), image.height()}};
 }
 

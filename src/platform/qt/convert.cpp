@@ -178,7 +178,8 @@ QImage builtInImage(const QString& name) {
 
 QIcon builtInIcon(const QString& name) {
     QIcon icon(QPixmap::fromImage(builtInImage(name)));
-    if (qApp->devicePixelRatio() > 1) icon.addPixmap(QPixmap::fromImage(builtInImage(QString(name).replace(".png", "@2x.png"))));
+    if (qApp->devicePixelRatio() > 1)
+        icon.addPixmap(QPixmap::fromImage(builtInImage(QString(name).replace(".png", "@2x.png"))));
     return icon;
 }
 
