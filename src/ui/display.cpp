@@ -25,7 +25,7 @@ void drawBitmap(const Canvas& canvas, const BitmapDesc& bitmap, const Palette& p
 
 Bitmap loadLogo() {
     constexpr Color kKeyColors[] = {Color::rgb(126, 126, 255), Color::gray(126), Color::gray(180)};
-    ResourcePicture source = loadResourcePicture("logo.png");
+    ResourcePicture source = loadResourcePicture("logo");
     const auto [width, height] = source.size;
     Bitmap logo = Bitmap::copyOf({source.bits.data(), width, height, calcStride(width, 24), 24});
 

@@ -172,14 +172,13 @@ KeyDown fromQt(const QKeyEvent& event) {
 
 QImage builtInImage(const QString& name) {
     // Given a file name, Qt would load all its image plug-ins to guess the format.
-    QFile file(":/images/" + name);
+    QFile file(":/images/" + name + ".png");
     return file.open(QIODevice::ReadOnly) ? QImage::fromData(file.readAll(), "PNG") : QImage();
 }
 
 QIcon builtInIcon(const QString& name) {
     QIcon icon(QPixmap::fromImage(builtInImage(name)));
-    if (qApp->devicePixelRatio() > 1)
-        icon.addPixmap(QPixmap::fromImage(builtInImage(QString(name).replace(".png", "@2x.png"))));
+    if (qApp->devicePixelRatio() > 1) icon.addPixmap(QPixmap::fromImage(builtInImage(name + "@2x")));
     return icon;
 }
 

@@ -50,7 +50,7 @@ Font fromQt(const QFont& font);
 InputState inputState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 KeyDown fromQt(const QKeyEvent& event);
 
-/// A picture of resources/images; null when there is none of that name.
+/// A PNG file of resources/images, named without its extension; null when there is none of that name.
 QImage builtInImage(const QString& name);
 /// The same together with its "@2x" twin for dense screens.
 QIcon builtInIcon(const QString& name);

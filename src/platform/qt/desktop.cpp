@@ -92,7 +92,7 @@ Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setStyle(new PlainButtonStyle);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(qt::builtInIcon("program-icon.png"));
+    QApplication::setWindowIcon(qt::builtInIcon("program-icon"));
     connection_->application.installEventFilter(&connection_->inputFilter);
 }
 

@@ -32,7 +32,7 @@ void forget(const QObject* widget) {
 QCursor drawnPointer(int resource, Point hotSpot) {
     constexpr int kSide = 32;
     const QPoint spot = toQt(hotSpot, kSide);
-    return QCursor(builtInIcon(QString("pointer-%1.png").arg(resource)).pixmap(kSide), spot.x(), spot.y());
+    return QCursor(builtInIcon(QString("pointer-%1").arg(resource)).pixmap(kSide), spot.x(), spot.y());
 }
 
 QCursor makeCursor(Pointer pointer) {
