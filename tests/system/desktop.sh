@@ -64,3 +64,22 @@ expectWindow() { eventually isActive "$1"; }
 
 press() { xdotool key --delay 60 "$@"; }
 typeText() { xdotool type --delay 20 -- "$1"; }
+
+# setting KEY VALUE: adds an entry to the configuration file.
+setting() { printf '"%s"="%s"\n' "$1" "$2" | LC_ALL=C tr '\000-\177' '\200-\377' >>Kestr200.cfg; }
+
+moveTo() { xdotool mousemove "$1" "$2" sleep 0.1; }
+click() { moveTo "$1" "$2" && xdotool click 1 sleep 0.1; }
+# drag X Y X Y ...
+drag() {
+    moveTo "$1" "$2" && xdotool mousedown 1
+    while shift 2 && (($#)); do moveTo "$1" "$2"; done
+    xdotool mouseup 1 sleep 0.1
+}
+
+# step NAME: says where the test is; with KESTROVANE_SCREENSHOTS set to a folder, also what the screen shows.
+step() {
+    echo "$1"
+    [[ -z ${KESTROVANE_SCREENSHOTS:-} ]] || import -window root "$KESTROVANE_SCREENSHOTS/$((++steps)).png"
+}
+steps=0

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# A whole evening's work on a camera-sized photo, with mouse and keyboard.
+source "$(dirname "$0")/desktop.sh"
+
+# A maximized picture lends its title to the main window, where the test can read it.
+expectPicture() { expectWindow "Kestrovane - \[$1\]"; }
+# chooseTool MNEMONIC TITLE: from the Tools menu, which hands the keyboard to the tool's options.
+chooseTool() { press alt+t "$1" && expectWindow "$2"; }
+# isColor FILE X Y COLOUR
+isColor() { convert "$1" -alpha off -crop "1x1+$2+$3" +repage -fuzz 4% -fill white -opaque "$4" -fill black +opaque white -format '%[fx:mean]' info: | grep -qx 1; }
+expectColor() { isColor "$@" || fail "$1 has not $4 at $2, $3, but $(convert "$1" -format "%[pixel:p{$2,$3}]" info:)"; }
+
+convert -size 6000x4000 xc:'rgb(100,100,100)' -fill 'rgb(0,0,120)' -draw 'circle 3000,2000 3000,2080' photo.jpg
+setting MAIN_WINDOW "0 0.0625 0.75 0.875"
+setting GlobalDialogWindowPos "0.7 0.6 0.3 0.3"
+setting CONFIG_NEWWINBRIGHTNESSETTING 0
+setting CONFIG_NEWWINSIZING 0
+startDesktop
+startEditor -ENGLISH
+expectWindow Kestrovane
+
+step "Open the photo"
+press ctrl+l
+expectWindow "Load Picture"
+typeText "$folder/photo.jpg"
+press Return
+expectWindow Kestrovane
+moveTo 300 98 && xdotool click --repeat 2 --delay 80 1
+expectPicture "... 1:1 - */photo.jpg 6000\*4000\*24"
+
+step "Scroll and zoom, until the blue disc is in the middle at 1:1"
+moveTo 520 520 && xdotool click 4 click 4
+press alt+v f
+expectPicture "... 1:8 *"
+press ctrl+1
+expectPicture "... 1:1 *"
+
+step "Copy some blue with the brush stamp"
+chooseTool s "Brush Tool"
+xdotool keydown ctrl && click 520 520 && xdotool keyup ctrl
+drag 300 400 310 400 320 400
+expectPicture "\*.. *"
+
+step "Protect a rectangle, and brighten the rest"
+chooseTool r "Lasso Tool"
+drag 260 360 380 440 400 480
+expectPicture "\*.\* *"
+press shift+m
+expectPicture "\*\*\* *"
+press alt+a b Up Up Up Return
+
+step "Add a text, and undo and redo it"
+chooseTool t "Text Tool"
+press ctrl+a
+typeText "Kestrel"
+press Return
+click 680 640
+expectPicture "*"
+press ctrl+z ctrl+shift+z
+
+step "Crop and scale"
+chooseTool r "Lasso Tool"
+drag 220 320 500 500 819 719
+expectPicture "*"
+press alt+m Right c
+expectPicture "* 600\*400\*24"
+press alt+a s h
+expectPicture "* 300\*200\*24"
+
+step "Save as PNG"
+press ctrl+shift+s
+expectWindow "Save Picture"
+typeText "$folder/result.png"
+press Return
+expectPicture ".\*\* */result.png *"
+step end
+cp result.png /tmp/wt/play/
