@@ -49,8 +49,8 @@ void offerConversion(PictureWindow& window) {
 void onButtonDown(PictureWindow& window, const ButtonDown& press) {
     window.beginAction();
     if (!window.editable()) return offerConversion(window);
-    press.button == MouseButton::Left ? toolMouseButton1DOWN(window, press)
-                                      : toolMouseButton2DOWN(window, press);
+    if (press.button == MouseButton::Right) return toolMouseButton2DOWN(window, press);
+    toolMouseButton1DOWN(window, press);
 }
 
 void onButtonUp(PictureWindow& window, const ButtonUp& release) {

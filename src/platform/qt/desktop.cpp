@@ -1,8 +1,11 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -72,6 +75,22 @@ QMessageBox::Icon iconOf(BoxStyle style) {
         case BoxStyle::Information: return QMessageBox::Information;
         default: return QMessageBox::Question;
     }
+}
+
+/// A `Font` is never underlined or struck out. The sample takes the room of the group that offers both.
+void removeEffects(const QFontDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    const QList<QGroupBox*> groups = dialog.findChildren<QGroupBox*>();
+    if (!grid || groups.size() != 2 || !groups[0]->findChild<QCheckBox*>()) return;
+    QGroupBox* effects = groups[0];
+    QGroupBox* sample = groups[1];
+
+    int row = 0;
+    int unused = 0;
+    grid->getItemPosition(grid->indexOf(effects), &row, &unused, &unused, &unused);
+    sample->setMinimumHeight(effects->sizeHint().height());
+    effects->hide();
+    grid->addWidget(sample, row, 0, 1, grid->columnCount());
 }
 
 }  // namespace
@@ -181,9 +200,13 @@ int textWidth(const Font& font, std::string_view text) {
 
 std::optional<Font> showFontDialog(const Font& initial) {
     QFont font = qt::toQt(initial);
-    // The dialog finds a style only by its real name, and would take a family's first one for "Book".
-    font.setStyleName(QFontInfo(font).styleName());
+    // The dialog needs the real names: it offers no bold for an alias such as "Sans Serif", and would take a
+    // family's first style for "Book".
+    const QFontInfo real(font);
+    font.setFamily(real.family());
+    font.setStyleName(real.styleName());
     QFontDialog dialog(font, qt::dialogOwner());
+    removeEffects(dialog);
     if (qt::runModal(dialog) != QDialog::Accepted) return std::nullopt;
     return qt::fromQt(dialog.selectedFont());
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kFirstText = "Kestrovane";
 constexpr int kFirstSize = 24;
 
-/// False, and the user has been told, when there is no room for the text.
+/// Empty, and the user has been told, when there is no room for the text.
 Bitmap drawnText(const TextLine& line) {
     const Size room = roomForText(line);
     if (std::max(room.width, room.height) > kMaxPictureSide) {

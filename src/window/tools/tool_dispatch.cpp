@@ -46,8 +46,11 @@ void dragBrush(Stroke& stroke, BrushMode mode) {
     if (!window.clearTempMask()) return;
 
     Point last = stroke.start;
-    mode == BrushMode::Stamp ? brushes.stampImageAt(window, last)
-                             : brushes.paintAt(window, last, paintColor(stroke));
+    if (mode == BrushMode::Stamp) {
+        brushes.stampImageAt(window, last);
+    } else {
+        brushes.paintAt(window, last, paintColor(stroke));
+    }
     stroke.followDrag([&](const DragMove& move) {
         if (distanceBetween(last, move.point) < brushes.spacing()) return;
         if (mode == BrushMode::Stamp) {
@@ -115,7 +118,8 @@ void toolMouseButton1DOWN(PictureWindow& window, const ButtonDown& press) {
     const Tool tool = workspace().toolPanel->currentTool();
     Stroke stroke{window, window.windowToPicture(press.point), press.keys};
     const Ink ink = entryOf(tool).ink;
-    press.keys.ctrl&& ink != Ink::None ? takeInk(stroke, ink) : runStroke(stroke, tool);
+    if (press.keys.ctrl && ink != Ink::None) return takeInk(stroke, ink);
+    runStroke(stroke, tool);
 }
 
 void toolMouseButton2DOWN(PictureWindow& window, const ButtonDown& press) {

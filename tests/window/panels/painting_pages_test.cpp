@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QFontDialog>
 
 #include "support/editor/editor.h"
@@ -113,6 +114,7 @@ TEST(TextPage, TheTextChangesWithACalculationOrANewFont) {
     editor.click(kFont);
     auto* fonts = qobject_cast<QFontDialog*>(editor.modal());
     ASSERT_TRUE(fonts && fonts->isEnabled());
+    for (const QCheckBox* effect : fonts->findChildren<QCheckBox*>()) EXPECT_FALSE(effect->isVisible());
     fonts->setCurrentFont(QFont("DejaVu Serif", 48, QFont::Bold));
     fonts->accept();
     editor.settle();
