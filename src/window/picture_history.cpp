@@ -8,6 +8,10 @@ namespace kv {
 void PictureWindow::replaceContent(PictureContent content, int layers) {
     // A layer that is merely taken away leaves nothing to save.
     modifiedLayers_ |= content.differencesFrom(*this) & content.presentLayers();
+    // Pixels that stay are no record of the old state: a later edit may change them in place.
+    for (const Layer which : {Layer::Picture, Layer::Mask}) {
+        if (layer(which) && layer(which).bits == content.layer(which).bits) layers &= ~bitOf(which);
+    }
     std::swap<PictureContent>(*this, content);
     undoStore_.keepReplaced(std::move(content), *this, layers, settings().maxUndoSteps);
     showNewContent(centreOfView());

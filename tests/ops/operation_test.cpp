@@ -254,6 +254,22 @@ TEST(Operation, ARetouchMakesTheMaskItWorksOnShowsItAndLeavesTheLassoOutOfItsUnd
     EXPECT_EQ(window.lasso.path().front(), (Point{3, 3}));
 }
 
+TEST(Operation, ALayerThatItLeftAloneComesBackFromALaterChangeInPlace) {
+    Editor editor;
+    PictureWindow& window = openWithAllLayers(editor);
+    const Snapshot before(window);
+    ASSERT_TRUE(convertPictureDithered(window, InPlace, PicKind::Gray8));
+    editor.choose(Cmd::InvertMask);
+    const Snapshot after(window);
+
+    window.undo();
+    window.undo();
+    EXPECT_EQ(before.differencesFrom(window), 0);
+    window.redo();
+    window.redo();
+    EXPECT_EQ(after.differencesFrom(window), 0);
+}
+
 TEST(Operation, PalettePicturesKeepTheirColours) {
     Editor editor;
     const Bitmap original = randomBitmap(16, 16, 1);
