@@ -182,6 +182,8 @@ TEST(SizeDialog, KeepsPixelsAndPercentagesInStep) {
     EXPECT_EQ(fields(), (std::array{100, 75, 15, 15}));
     enter(editor, kWidth, 320);
     EXPECT_EQ(fields(), (std::array{320, 240, 50, 50}));
+    editor.key(Qt::Key_6);  // replaces all of the height, which has just grown by a digit
+    EXPECT_EQ(valueOf(editor, kHeight), 6);
     enter(editor, kHeight, 30000);
     EXPECT_EQ(fields(), (std::array{30000, 22500, 4687, 4687}));
     editor.click(kPreset150);

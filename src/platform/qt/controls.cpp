@@ -65,7 +65,11 @@ SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent) {
 
 void SpinBox::setQuietly(int value) {
     const QSignalBlocker quiet(this);
-    if (value != this->value()) setValue(value);
+    if (value == this->value()) return;
+    // Qt keeps the selection's length, so typing would leave digits of a longer number standing.
+    const bool selected = lineEdit()->hasSelectedText();
+    setValue(value);
+    if (selected) selectAll();
 }
 
 void SpinBox::showText(const QString& text) {
