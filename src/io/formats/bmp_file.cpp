@@ -12,6 +12,8 @@ constexpr std::size_t kArrayHeaderSize = 14;
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kVersion1InfoSize = 12;
 constexpr std::size_t kVersion2InfoSize = 64;
+/// A colour's fourth byte is only carried from file to file. One from a table of triples gets this.
+constexpr std::uint8_t kOptionsOfTriple = 2;
 
 enum class Compression : std::uint32_t { None = 0, Rle8 = 1, Rle24 = 4 };
 
@@ -125,8 +127,8 @@ std::optional<Palette> readColorTable(std::FILE* stream, const Header& header) {
 
     if (fseeko(stream, header.tableOffset, SEEK_SET) != 0) return std::nullopt;
     for (Color& entry : std::span(palette.entries).first(stored)) {
+        entry.unused = kOptionsOfTriple;
         if (std::fread(&entry, colorBytes, 1, stream) != 1) return std::nullopt;
-        entry.unused = 0;
     }
     return palette;
 }
@@ -151,7 +153,8 @@ void normalizeBlackWhite(const BitmapDesc& image, const Palette& palette) {
 }
 
 bool isGrayPalette(const Palette& palette) {
-    return std::ranges::all_of(palette.entries, [](Color entry) { return entry == Color::gray(entry.red); });
+    return std::ranges::all_of(
+        palette.entries, [](Color entry) { return entry.red == entry.green && entry.red == entry.blue; });
 }
 
 /// Everything before the bits.
@@ -202,7 +205,7 @@ LoadResult readBmpFile(std::FILE* stream) {
     if (picture.kind == PicKind::BlackWhite) {
         normalizeBlackWhite(image, *palette);
     } else if (picture.kind == PicKind::Color8 && isGrayPalette(*palette)) {
-        if (*palette != Palette::grayRamp()) convertPaletteToGray8(image, image, *palette);
+        convertPaletteToGray8(image, image, *palette);
         picture.kind = PicKind::Gray8;
     } else {
         picture.palette = *palette;
