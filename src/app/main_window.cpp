@@ -28,7 +28,7 @@ void showBackdrop() {
     Bitmap logo = loadLogo();
     if (displayNeedsDithering()) {
         Bitmap dithered = Bitmap::create(logo.width, logo.height, 8);
-        ditherRows(logo, logo.bounds(), dithered);
+        ditherRows(logo, dithered);
         logo = std::move(dithered);
     }
     const std::string line = textOf("ID_COPYRIGHT") + " - " + textOf("ID_VERSION");

@@ -1,5 +1,7 @@
 #include "picture/convert.h"
 
+#include <span>
+
 #include "picture/bit_row.h"
 #include "picture/dither.h"
 #include "picture/pixel_runs.h"
@@ -20,16 +22,6 @@ bool convertRows(const BitmapDesc& source, const BitmapDesc& target, Depths dept
     if (source.bitsPerPixel != depths.source || target.bitsPerPixel != depths.target) return false;
     for (int y = 0; y < source.height; ++y) convertRow(source.row(y), target.row(y), source.width);
     return true;
-}
-
-/// Calls `use(grays, offset, count)` with the gray values of each run of a 24-bit row.
-template <typename Use>
-void forEachGrayRun(const std::uint8_t* row, int width, Use use) {
-    forEachRun(width, [&](std::int64_t x, int count) {
-        std::array<std::uint8_t, kRunLength> grays;
-        colorToGray(row + 3 * x, grays.data(), count);
-        use(grays.data(), x, count);
-    });
 }
 
 LookupTable grayValues(const Palette& palette) {
@@ -61,12 +53,7 @@ bool convertToBlackWhite(const BitmapDesc& source, PicKind kind, const Palette& 
 }  // namespace
 
 bool convert24ToGray(const BitmapDesc& source, const BitmapDesc& target) {
-    if (target.bitsPerPixel == 8) return convertRows(source, target, {24, 8}, colorToGray);
-    return convertRows(source, target, {24, 24}, [](const std::uint8_t* from, std::uint8_t* to, int width) {
-        forEachGrayRun(from, width, [&](const std::uint8_t* grays, std::int64_t x, int count) {
-            grayToColor(grays, to + 3 * x, count);
-        });
-    });
+    return convertRows(source, target, {24, 8}, colorToGray);
 }
 
 bool convert1ToGray8(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette) {
@@ -92,7 +79,9 @@ bool convert8To1(const BitmapDesc& source, const BitmapDesc& target, const Palet
 
 bool convert24To1(const BitmapDesc& source, const BitmapDesc& target, std::uint8_t threshold) {
     return convertRows(source, target, {24, 1}, [&](const std::uint8_t* from, std::uint8_t* to, int width) {
-        forEachGrayRun(from, width, [&](const std::uint8_t* grays, std::int64_t x, int count) {
+        forEachRun(width, [&](std::int64_t x, int count) {
+            std::array<std::uint8_t, kRunLength> grays;
+            colorToGray(from + 3 * x, grays.data(), count);
             packBits(to + x / 8, count, [&](int i) { return grays[i] < threshold; });
         });
     });
@@ -113,7 +102,7 @@ bool convertToGray8(const BitmapDesc& source, const BitmapDesc& target, const Pa
     switch (source.bitsPerPixel) {
         case 1: return convert1ToGray8(source, target, palette);
         case 8: return convert8ToGray8(source, target, palette);
-        default: return target.bitsPerPixel == 8 && convert24ToGray(source, target);
+        default: return convert24ToGray(source, target);
     }
 }
 
@@ -132,7 +121,7 @@ ConvertedImage convertImage(const BitmapDesc& image, PicKind kind, const Palette
     } else if (target == PicKind::Color24) {
         (kind == PicKind::BlackWhite ? convert1To24 : convert8To24)(image, result.image, colors);
     } else if (target == PicKind::Color8 && kind == PicKind::Color24) {
-        ditherRows(image, image.bounds(), result.image);
+        ditherRows(image, result.image);
     } else {
         convertToGray8(image, result.image, colors);
         result.palette = Palette::grayRamp();
@@ -145,12 +134,10 @@ Color colorInKind(Color color, PicKind kind, const Palette& palette) {
     return Color::gray(kind == PicKind::Color8 ? nearestPaletteIndex(color, palette) : grayValue(color));
 }
 
-bool invertRect8(const BitmapDesc& bitmap, const Rect& area) {
+bool invertRect8(const BitmapDesc& bitmap) {
     if (!bitmap || bitmap.bitsPerPixel != 8) return false;
-    const Rect inside = area.intersected(bitmap.bounds());
-    for (int y = inside.bottom; y < inside.top; ++y) {
-        std::uint8_t* row = bitmap.row(y);
-        for (int x = inside.left; x < inside.right; ++x) row[x] = 255 - row[x];
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (std::uint8_t& byte : std::span(bitmap.row(y), bitmap.width)) byte = 255 - byte;
     }
     return true;
 }

@@ -11,18 +11,15 @@ constexpr std::uint8_t kMidGray = 128;
 // Each converter fills an existing target. It refuses bitmaps that are missing, differ in size or have other
 // depths than its name says.
 
-/// The target has 8 bits, or 24 with the gray value in every channel.
 bool convert24ToGray(const BitmapDesc& source, const BitmapDesc& target);
-bool convert1ToGray8(const BitmapDesc& source, const BitmapDesc& target,
-                     const Palette& palette = Palette::blackWhite());
-bool convert1To24(const BitmapDesc& source, const BitmapDesc& target,
-                  const Palette& palette = Palette::blackWhite());
+bool convert1ToGray8(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette);
+bool convert1To24(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette);
 /// A pixel turns black when its gray value is below the threshold.
-bool convert8To1(const BitmapDesc& source, const BitmapDesc& target,
-                 const Palette& palette = Palette::grayRamp(), std::uint8_t threshold = kMidGray);
+bool convert8To1(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette,
+                 std::uint8_t threshold);
 bool convert24To1(const BitmapDesc& source, const BitmapDesc& target, std::uint8_t threshold);
 /// A byte beyond the palette's count stands for its own gray.
-bool convert8To24(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette = {});
+bool convert8To24(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette);
 /// A byte beyond the palette's count stays as it is. The target may be the source.
 bool convertPaletteToGray8(const BitmapDesc& source, const BitmapDesc& target, const Palette& palette);
 
@@ -51,10 +48,7 @@ struct ConvertedImage {
 /// in every channel.
 Color colorInKind(Color color, PicKind kind, const Palette& palette);
 
-/// Turns every byte b inside the area into 255 − b. Refuses a bitmap that does not have 8 bits.
-bool invertRect8(const BitmapDesc& bitmap, const Rect& area);
-inline bool invertRect8(const BitmapDesc& bitmap) {
-    return invertRect8(bitmap, bitmap.bounds());
-}
+/// Turns every byte b into 255 − b. Refuses a bitmap that does not have 8 bits.
+bool invertRect8(const BitmapDesc& bitmap);
 
 }  // namespace kv

@@ -49,18 +49,17 @@ bool canDither(const BitmapDesc& source, const BitmapDesc& target) {
 
 }  // namespace
 
-Size ditherRows(const BitmapDesc& source, const Rect& area, const BitmapDesc& target, Point phase) {
-    if (!canDither(source, target)) return {};
-    const Rect inside = area.intersected(source.bounds());
-    const Size size{std::min(inside.width(), target.width), std::min(inside.height(), target.height)};
-    const unsigned firstColumn = unsigned(inside.left) + phase.x;
+bool ditherRows(const BitmapDesc& source, const BitmapDesc& target, Point phase) {
+    const Size size = source.size();
+    if (!canDither(source, target) || target.size() != size) return false;
     for (int y = 0; y < size.height; ++y) {
-        const PatternRow& pattern = patternRow(unsigned(inside.bottom + y) + phase.y);
-        const std::uint8_t* from = source.pixel(inside.left, inside.bottom + y);
+        const PatternRow& pattern = patternRow(unsigned(y) + phase.y);
+        const std::uint8_t* from = source.row(y);
         std::uint8_t* to = target.row(y);
-        for (int x = 0; x < size.width; ++x, from += 3) to[x] = cubeIndex(from, pattern, firstColumn + x);
+        for (int x = 0; x < size.width; ++x, from += 3)
+            to[x] = cubeIndex(from, pattern, unsigned(x) + phase.x);
     }
-    return size;
+    return true;
 }
 
 Size ditherRowsZoomed(const BitmapDesc& source, const Rect& area, const BitmapDesc& target, double zoom) {

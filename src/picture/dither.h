@@ -5,13 +5,12 @@
 
 namespace kv {
 
-/// Dithers an area of a 24-bit source into indices of `Palette::cube`, starting at the lower left corner of
-/// the 8-bit target. The pattern is fixed to the source's pixels, shifted by `phase`. Returns the size
-/// written: the area is cut to the source, and the result to the target.
-Size ditherRows(const BitmapDesc& source, const Rect& area, const BitmapDesc& target, Point phase = {});
-
-/// The same with `zoom` target pixels to each source pixel. The pattern follows the target's columns and the
-/// source's rows.
+/// Dithers a 24-bit source into indices of `Palette::cube`. The pattern is fixed to the source's pixels,
+/// shifted by `phase`. Refuses a target that is not an 8-bit one of the same size.
+bool ditherRows(const BitmapDesc& source, const BitmapDesc& target, Point phase = {});
+/// The same for an area, with `zoom` target pixels to each source pixel. The pattern follows the target's
+/// columns and the source's rows. Returns the size written: the area is cut to the source, and the result to
+/// the target.
 Size ditherRowsZoomed(const BitmapDesc& source, const Rect& area, const BitmapDesc& target, double zoom);
 
 /// Error diffusion of an image of any depth into a 1-bit target of the same size; `palette` gives the colours

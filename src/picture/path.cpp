@@ -131,17 +131,12 @@ private:
 
 }  // namespace
 
-bool walkLine(Point from, Point to, const std::function<bool(Point)>& visit) {
+void walkLine(Point from, Point to, const std::function<bool(Point)>& visit) {
     const Line line(from, to);
     const int count = line.pixelCount();
     for (int i = 0; i < count; ++i) {
-        if (!visit(line.pixel(line.isReversed() ? count - 1 - i : i))) return false;
+        if (!visit(line.pixel(line.isReversed() ? count - 1 - i : i))) return;
     }
-    return true;
-}
-
-bool appendLinePoints(Point from, Point to, PointList& list) {
-    return walkLine(from, to, [&list](Point point) { return list.append(point); });
 }
 
 void drawPathWeighted(const PointList& path, const BitmapDesc& bitmap, Color color, const BitmapDesc& mask,

@@ -10,12 +10,9 @@
 
 namespace kv {
 
-/// Visits the pixels of a line in order, both ends included, until `visit` returns false, and says whether it
-/// got through. They are the same pixels in either direction.
-bool walkLine(Point from, Point to, const std::function<bool(Point)>& visit);
-
-/// Appends the pixels that `walkLine` visits.
-[[nodiscard]] bool appendLinePoints(Point from, Point to, PointList& list);
+/// Visits the pixels of a line in order, both ends included, until `visit` returns false. They are the same
+/// pixels in either direction.
+void walkLine(Point from, Point to, const std::function<bool(Point)>& visit);
 
 /// Draws each segment whole, so a point that two of them share is blended twice.
 void drawPathWeighted(const PointList& path, const BitmapDesc& bitmap, Color color, const BitmapDesc& mask,

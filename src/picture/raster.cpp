@@ -261,8 +261,6 @@ bool fillColorWeighted(Color color, const Shape& shape, const BitmapDesc& destin
 
     if (usableLayer(shape))
         fillThroughShape(color, shape.layer, destination, overlap, options);
-    else if (options.palette && destination.channels() == 1)
-        fillRows(Color::gray(nearestPaletteIndex(color, *options.palette)), destination, overlap);
     else
         fillRows(color, destination, overlap);
     return true;

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "picture/bitmap.h"
-#include "picture/palette.h"
 
 // Copying and filling between layers of 8 or 24 bits. Every operation clips to its layers, ignores an
 // optional layer of the wrong size or depth, and returns false when it touched no pixel.
@@ -50,8 +49,6 @@ struct FillOptions {
     /// Limits a fill through a shape to `intensity` percent over a stroke.
     BitmapDesc coverage;
     int intensity = 0;
-    /// Given for an 8-bit colour picture: a fill without shape writes the nearest entry's index.
-    const Palette* palette = nullptr;
 };
 
 /// A fill that knows no destination mask and blends in floating point.

@@ -121,8 +121,8 @@ UndoResult UndoStore::undo(PictureContent& content, EditState& state) {
     if (!canUndo()) return result;
     beginAction();
     const Action& action = actions_[--done_];
-    for (auto step = action.rbegin(); step != action.rend(); ++step)
-        (*step)->exchange(content, state, result);
+    for (std::size_t left = action.size(); left > 0; --left)
+        action[left - 1]->exchange(content, state, result);
     return result;
 }
 

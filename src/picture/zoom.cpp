@@ -154,10 +154,6 @@ bool render(const ShownLayers& layers, const Mapping& mapping, const BitmapDesc&
     return true;
 }
 
-bool keepsDepth(const BitmapDesc& source, const BitmapDesc& destination) {
-    return source && std::max(source.bitsPerPixel, 8) == destination.bitsPerPixel;
-}
-
 bool liesInside(const Rect& rect, const BitmapDesc& layer) {
     return layer.hasBytePixels() && !rect.empty() && rect.intersected(layer.bounds()) == rect;
 }
@@ -172,18 +168,6 @@ bool renderEnlargedWithMask(const ShownLayers& layers, const Rect& from, const B
 bool renderReducedWithMask(const ShownLayers& layers, const Rect& from, const BitmapDesc& display,
                            const Rect& to, int factor) {
     return factor >= 2 && render(layers, {.from = from, .to = to, .step = factor}, display);
-}
-
-bool enlargeByFactor(const BitmapDesc& source, const Rect& from, const BitmapDesc& destination,
-                     const Rect& to, int factor) {
-    return keepsDepth(source, destination) &&
-           renderEnlargedWithMask({.picture = source}, from, destination, to, factor);
-}
-
-bool reduceByFactor(const BitmapDesc& source, const Rect& from, const BitmapDesc& destination, const Rect& to,
-                    int factor) {
-    return keepsDepth(source, destination) &&
-           renderReducedWithMask({.picture = source}, from, destination, to, factor);
 }
 
 bool scaleRect(const BitmapDesc& source, const Rect& from, const BitmapDesc& destination, const Rect& to) {

@@ -28,12 +28,6 @@ bool renderEnlargedWithMask(const ShownLayers& layers, const Rect& from, const B
 bool renderReducedWithMask(const ShownLayers& layers, const Rect& from, const BitmapDesc& display,
                            const Rect& to, int factor);
 
-/// Between equal depths, or from 1 bit to 8.
-bool enlargeByFactor(const BitmapDesc& source, const Rect& from, const BitmapDesc& destination,
-                     const Rect& to, int factor);
-bool reduceByFactor(const BitmapDesc& source, const Rect& from, const BitmapDesc& destination, const Rect& to,
-                    int factor);
-
 /// Scales by any ratio between layers of 8 or 24 bits; colour becomes its gray value. False unless both
 /// rectangles hold pixels and lie inside their layers.
 bool scaleRect(const BitmapDesc& source, const Rect& from, const BitmapDesc& destination, const Rect& to);

@@ -19,7 +19,7 @@ void drawBitmap(const Canvas& canvas, const BitmapDesc& bitmap, const Palette& p
         return canvas.drawPixels(viewOf(bitmap, palette), corner);
     const Bitmap dithered = Bitmap::create(bitmap.width, bitmap.height, 8, Init::Undefined);
     if (!dithered) return;
-    ditherRows(bitmap, bitmap.bounds(), dithered, phase);
+    ditherRows(bitmap, dithered, phase);
     canvas.drawPixels(viewOf(dithered, Palette::cube()), corner);
 }
 

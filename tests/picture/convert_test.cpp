@@ -41,18 +41,15 @@ TEST(Convert, EveryColourGetsItsExactGrayValue) {
     }
 }
 
-TEST(Convert, EveryInstructionSetMakesTheSameGraysAtBothDepths) {
+TEST(Convert, EveryInstructionSetMakesTheSameGrays) {
     const Bitmap source = randomBitmap(1101, 5, 24);
-    for (const int depth : {8, 24}) {
-        const Bitmap expected = paintedBitmap(source.size(), depth, [&](int x, int y) {
-            return Color::gray(plainGray(colorAt(source, x, y)));
-        });
-        onEveryTarget([&] {
-            const Bitmap target = Bitmap::create(source.width, source.height, depth);
-            ASSERT_TRUE(convert24ToGray(source, target));
-            EXPECT_TRUE(samePixels(target, expected));
-        });
-    }
+    const Bitmap expected = paintedBitmap(
+        source.size(), 8, [&](int x, int y) { return Color::gray(plainGray(colorAt(source, x, y))); });
+    onEveryTarget([&] {
+        const Bitmap target = Bitmap::create(source.width, source.height, 8);
+        ASSERT_TRUE(convert24ToGray(source, target));
+        EXPECT_TRUE(samePixels(target, expected));
+    });
 }
 
 void expectConversionKeepsTheLook(Size size, PicKind kind, PicKind target) {
@@ -91,7 +88,7 @@ TEST(Convert, EveryKindBecomesEveryOtherAndLooksAsAlikeAsItCan) {
 TEST(Convert, TrueColourIsDitheredIntoTheCubeOrDiffusedOnRequest) {
     const Bitmap source = randomBitmap(21, 9, 24);
     const Bitmap dithered = Bitmap::create(21, 9, 8);
-    ditherRows(source, source.bounds(), dithered);
+    ditherRows(source, dithered);
     const ConvertedImage indexed = convertImage(source, PicKind::Color24, {}, PicKind::Color8);
     EXPECT_TRUE(samePixels(indexed.image, dithered));
     EXPECT_EQ(indexed.palette, Palette::cube());
@@ -117,19 +114,10 @@ TEST(Convert, BitmapsThatDoNotFitAreRefused) {
     const Bitmap color = randomBitmap(4, 4, 24);
     EXPECT_FALSE(convert24ToGray(color, Bitmap::create(4, 5, 8)));
     EXPECT_FALSE(convert24ToGray(color, {}));
-    EXPECT_FALSE(convert8To1(color, Bitmap::create(4, 4, 1)));
+    EXPECT_FALSE(convert8To1(color, Bitmap::create(4, 4, 1), {}, kMidGray));
     EXPECT_FALSE(invertRect8(color));
     EXPECT_FALSE(convertImage(color, PicKind::Gray8, {}, PicKind::BlackWhite).image);
     EXPECT_FALSE(convertImage(color, PicKind::Color24, {}, PicKind::None).image);
-}
-
-TEST(Convert, InvertingIsCutToTheBitmap) {
-    const Bitmap bitmap = Bitmap::filled({5, 4}, 10);
-    EXPECT_TRUE(invertRect8(bitmap, {-5, -5, 3, 3}));
-    EXPECT_TRUE(invertRect8(bitmap, {4, 4, 1, 1}));
-    EXPECT_TRUE(samePixels(bitmap, paintedBitmap({5, 4}, 8, [](int x, int y) {
-                               return Color::gray(x < 3 && y < 3 ? 245 : 10);
-                           })));
 }
 
 }  // namespace

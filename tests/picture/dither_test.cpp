@@ -26,13 +26,11 @@ Color cubeIndex(Color color, int column, int row) {
 
 TEST(Dither, ThePatternFollowsTheSourceAndThePhase) {
     const Bitmap source = randomBitmap(300, 200, 24);
-    const Rect area{3, 5, 290, 199};
     for (const Point phase : {Point{0, 0}, {6, 1}, {-13, -30}}) {
-        const Bitmap target = Bitmap::create(area.width(), area.height(), 8);
-        EXPECT_EQ(ditherRows(source, area, target, phase), area.size());
-        EXPECT_TRUE(samePixels(target, paintedBitmap(area.size(), 8, [&](int x, int y) {
-                                   return cubeIndex(colorAt(source, 3 + x, 5 + y), 3 + x + phase.x,
-                                                    5 + y + phase.y);
+        const Bitmap target = Bitmap::create(source.width, source.height, 8);
+        EXPECT_TRUE(ditherRows(source, target, phase));
+        EXPECT_TRUE(samePixels(target, paintedBitmap(source.size(), 8, [&](int x, int y) {
+                                   return cubeIndex(colorAt(source, x, y), x + phase.x, y + phase.y);
                                })));
     }
 }
@@ -54,10 +52,9 @@ TEST(Dither, StaysInsideBothBitmaps) {
     const Bitmap source = randomBitmap(8, 20, 24);
     const Bitmap target = Bitmap::create(20, 4, 8);
     const Rect huge{-1000, -1000, 1000, 1000};
-    EXPECT_EQ(ditherRows(source, huge, target), (Size{8, 4}));
+    EXPECT_FALSE(ditherRows(source, target));
     EXPECT_EQ(ditherRowsZoomed(source, huge, target, 64), (Size{20, 4}));
-    EXPECT_EQ(ditherRows(source, {5, 5, 2, 2}, target), Size{});
-    EXPECT_EQ(ditherRows(target, huge, target), Size{});
+    EXPECT_FALSE(ditherRows(target, target));
 }
 
 /// Retraces the diffusion pixel by pixel. Where chance decides, it takes the result's word.

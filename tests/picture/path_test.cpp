@@ -78,9 +78,12 @@ TEST(Path, ALineHasBresenhamsPixelsInTheOrderOfItsEnds) {
     EXPECT_EQ(plainLine({5, 2}, {0, 0}), (Points{{5, 2}, {4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}));
     for (int i = 0; i < 17 * 17; ++i) {
         const Point to{i % 17 - 8, i / 17 - 8};
-        PointList line;
-        ASSERT_TRUE(appendLinePoints({1, -1}, to, line));
-        EXPECT_EQ(pointsOf(line), plainLine({1, -1}, to));
+        Points line;
+        walkLine({1, -1}, to, [&](Point point) {
+            line.push_back(point);
+            return true;
+        });
+        EXPECT_EQ(line, plainLine({1, -1}, to));
     }
 }
 

@@ -188,16 +188,14 @@ TEST(Raster, ANearlyGrayColourBringsItsSaturationAndLeavesTheHue) {
     EXPECT_EQ(readPixel(pixel, {}), Color::rgb(254, 254, 255));
 }
 
-TEST(Raster, TheSimpleFillKnowsPalettesShapesAndCoverage) {
+TEST(Raster, TheSimpleFillKnowsShapesAndCoverage) {
     const Bitmap half = Bitmap::filled({1, 1}, 128);
     const auto filled = [](int depth, const Shape& shape, const FillOptions& options) {
         const Bitmap pixel = Bitmap::create(1, 1, depth);
         EXPECT_TRUE(fillColorWeighted(kOrange, shape, pixel, {0, 0, 9, 9}, options));
         return colorAt(pixel, 0, 0);
     };
-    const Palette cube = Palette::cube();
     EXPECT_EQ(filled(8, {}, {}), Color::gray(145));
-    EXPECT_EQ(filled(8, {}, {.palette = &cube}), Color::gray(5 * 36 + 3 * 6));
     EXPECT_EQ(filled(8, {half}, {}), Color::gray(65));
     EXPECT_EQ(filled(24, {half}, {}), Color::rgb(120, 65, 10));
 

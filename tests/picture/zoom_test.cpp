@@ -14,7 +14,7 @@ TEST(Zoom, EnlargingWritesOnlyItsRectangle) {
     const Bitmap before = randomBitmap(16, 12, 24, 2);
     const Bitmap display = before.clone();
     const Rect to{2, 1, 14, 9};
-    ASSERT_TRUE(enlargeByFactor(source, {1, 2, 4, 4}, display, to, 4));
+    ASSERT_TRUE(renderEnlargedWithMask({.picture = source}, {1, 2, 4, 4}, display, to, 4));
     for (int y = 0; y < display.height; ++y) {
         for (int x = 0; x < display.width; ++x) {
             EXPECT_EQ(colorAt(display, x, y), to.contains({x, y})
@@ -30,19 +30,18 @@ TEST(Zoom, WrongSizesDepthsAndFactorsDrawNothing) {
     const Bitmap color = randomBitmap(12, 12, 24);
     const Bitmap display = randomBitmap(12, 12, 24, 2);
     const Rect all = display.bounds();
-    EXPECT_FALSE(enlargeByFactor(color, {0, 0, 3, 2}, display, {0, 0, 12, 9}, 4));
-    EXPECT_FALSE(enlargeByFactor(color, {10, 0, 13, 3}, display, all, 4));
-    EXPECT_FALSE(enlargeByFactor(color, all, display, all, 0));
-    EXPECT_FALSE(enlargeByFactor(gray, all, display, all, 1));
-    EXPECT_FALSE(reduceByFactor(color, all, display, all, 1));
-    EXPECT_FALSE(reduceByFactor(color, {-2, 0, 10, 12}, display, {0, 0, 6, 6}, 2));
+    EXPECT_FALSE(renderEnlargedWithMask({.picture = color}, {0, 0, 3, 2}, display, {0, 0, 12, 9}, 4));
+    EXPECT_FALSE(renderEnlargedWithMask({.picture = color}, {10, 0, 13, 3}, display, all, 4));
+    EXPECT_FALSE(renderEnlargedWithMask({.picture = color}, all, display, all, 0));
+    EXPECT_FALSE(renderReducedWithMask({.picture = color}, all, display, all, 1));
+    EXPECT_FALSE(renderReducedWithMask({.picture = color}, {-2, 0, 10, 12}, display, {0, 0, 6, 6}, 2));
     EXPECT_FALSE(renderEnlargedWithMask({.picture = bits}, all, display, all, 1));
     EXPECT_FALSE(renderEnlargedWithMask({.picture = color}, all, gray, all, 1));
     EXPECT_FALSE(scaleRect(color, {0, 0, 13, 12}, display, all));
     EXPECT_FALSE(scaleRect(color, {}, display, all));
     EXPECT_TRUE(samePixels(display, randomBitmap(12, 12, 24, 2)));
 
-    EXPECT_TRUE(reduceByFactor(bits, all, gray, {0, 0, 6, 6}, 2));
+    EXPECT_TRUE(renderReducedWithMask({.picture = bits}, all, gray, {0, 0, 6, 6}, 2));
 }
 
 TEST(Zoom, ScalingPicksPixelsAndConvertsDepths) {

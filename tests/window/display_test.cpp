@@ -68,7 +68,7 @@ TEST(Display, DithersWithoutSeamsOnAScreenOf256Colors) {
     Editor editor({.screenColors = 256});
     PictureWindow& window = editor.open(randomBitmap(301, 203, 24));
     const Bitmap indices = Bitmap::create(301, 203, 8);
-    ditherRows(window.picture, window.picture.bounds(), indices);
+    ditherRows(window.picture, indices);
     const Palette cube = Palette::cube();
 
     window.layerChanged(Layer::Picture, {13, 21, 99, 170});

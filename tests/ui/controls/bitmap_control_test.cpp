@@ -86,7 +86,7 @@ TEST_F(BitmapControlOn256Colors, IsDitheredToTheColorCube) {
     show(pixels.size());
 
     const Bitmap indices = Bitmap::create(pixels.width, pixels.height, 8);
-    ditherRows(pixels, pixels.bounds(), indices);
+    ditherRows(pixels, indices);
     const Palette cube = Palette::cube();
     const auto dithered = [&](int x, int y) { return cube.entries[*indices.pixel(x, y)]; };
     EXPECT_TRUE(samePixels(inside(control), test::paintedBitmap(pixels.size(), 24, dithered)));
