@@ -10,11 +10,13 @@ namespace {
 constexpr ControlKeyEntry kFrameControls[] = {{2000, ""}};
 constexpr const char* kPositionKey = "GlobalDialogWindowPos";
 
-/// A frame that shows grows downward when it gets a higher page.
-void keepAboveScreenBottom(const Window& frame) {
+/// A frame that shows grows downward and to the right when it gets a larger page.
+void keepOnScreen(const Window& frame) {
     const Rect place = frame.screenRect();
-    const int lowest = screenAround({place.left, place.top - 1}).bottom;
-    if (place.bottom < lowest) frame.moveTo({place.left, lowest});
+    const Rect screen = screenAround({place.left, place.top - 1});
+    const Point corner{std::min(place.left, screen.right - place.width()),
+                       std::max(place.bottom, screen.bottom)};
+    if (corner != place.corner()) frame.moveTo(corner);
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ void GlobalDialog::showPage(PanelPage& page) {
         page_ = &page;
         window().setPage(page.window());
         window().setText(page.getTitle());
-        if (window().isVisible()) keepAboveScreenBottom(window());
+        if (window().isVisible()) keepOnScreen(window());
     }
     page.registerBubbleHelp();
     if (!window().isVisible()) window().setScreenRect(wantedPlace());

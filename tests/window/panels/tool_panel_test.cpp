@@ -5,6 +5,7 @@
 #include "config/language.h"
 #include "io/formats/picture_file.h"
 #include "picture/raster.h"
+#include "platform/desktop.h"
 #include "support/editor/editor.h"
 #include "ui/panel_page.h"
 #include "window/tools/free_stamp.h"
@@ -113,11 +114,16 @@ TEST(ToolPanel, ChoosesEachToolWithItsOptionsByButtonAndByMenu) {
     }
 }
 
-TEST(ToolPanel, KeepsAHigherPageOfOptionsOnTheScreen) {
+TEST(ToolPanel, KeepsALargerPageOfOptionsOnTheScreen) {
     Editor editor;
-    app().globalDialog->window().moveTo({500, 5});
+    const Window frame = app().globalDialog->window();
+    frame.moveTo({500, 5});
     editor.click(int(Tool::Lasso));
-    EXPECT_GE(app().globalDialog->window().screenRect().bottom, 0);
+    EXPECT_GE(frame.screenRect().bottom, 0);
+
+    frame.moveTo({screenSize().width - frame.size().width, 5});
+    editor.click(int(Tool::ColorBrush));
+    EXPECT_LE(frame.screenRect().right, screenSize().width);
 }
 
 TEST(ToolPanel, FollowsTheActivePictureAndSwitchesItsLayers) {
