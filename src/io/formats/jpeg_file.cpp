@@ -1,11 +1,10 @@
 #include "io/formats/jpeg_file.h"
 
-#include <cstring>
-
 #include <jpeglib.h>
 
 #include "io/formats/library_jump.h"
 #include "io/formats/reading.h"
+#include "picture/pixel_runs.h"
 
 namespace kv {
 namespace {
@@ -85,7 +84,7 @@ void startWriting(jpeg_compress_struct& jpeg, const SavedPicture& picture, const
 
 void lookUpRow(const SavedPicture& picture, int y, std::uint8_t* colors) {
     for (const std::uint8_t index : std::span(picture.image.row(y), picture.image.width)) {
-        std::memcpy(colors, &picture.palette.entries[index], 3);
+        storeColor(colors, 3, picture.palette.entries[index]);
         colors += 3;
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "io/formats/reading.h"
+#include "picture/bit_row.h"
 
 namespace kv {
 namespace {
@@ -77,7 +78,7 @@ std::vector<std::uint8_t> makeLevels(const Header& header) {
 }
 
 void expandLineArt(const std::uint8_t* bits, int count, std::uint8_t* pixels) {
-    for (int x = 0; x < count; ++x) std::memset(pixels + 3 * x, (bits[x / 8] & 0x80 >> x % 8) ? 0 : 255, 3);
+    for (int x = 0; x < count; ++x) std::memset(pixels + 3 * x, bitAt(bits, x) ? 0 : 255, 3);
 }
 
 template <int SampleBytes>
