@@ -52,6 +52,20 @@ TEST(PictureWindows, AClickActivatesAndCascadingKeepsTheOrder) {
     EXPECT_EQ(app().activePicture, &back);
 }
 
+TEST(PictureWindows, NeverLendTheMainWindowTheTitleAndButtonsOfAPictureBehind) {
+    Editor editor;
+    PictureWindow& first = editor.open(randomBitmap(300, 200, 24));
+    widgetOf(first.frame())->showMaximized();
+    PictureWindow& second = editor.open(randomBitmap(300, 200, 24));
+    EXPECT_EQ(app().mainFrame.text(), "Kestrovane");
+    EXPECT_EQ(app().activePicture, &second);
+
+    widgetOf(second.frame())->showMaximized();
+    editor.choose(Cmd::FirstWindow + 1);
+    EXPECT_EQ(app().mainFrame.text(), "Kestrovane");
+    EXPECT_EQ(app().activePicture, &first);
+}
+
 TEST(PictureWindows, MinimizeToThumbnailsThatTakeNoCommands) {
     Editor editor;
     PictureWindow& wide = editor.open(Bitmap::filled({600, 200}, 77), PicKind::Gray8, "/photos/wide.png");

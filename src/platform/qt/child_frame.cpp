@@ -131,6 +131,10 @@ void ChildWidget::showCaption() {
 }
 
 void ChildWidget::select() {
+    // A maximized frame lends its title and its buttons to the main window, where they would pass for ours.
+    for (QMdiSubWindow* other : mdiArea()->subWindowList()) {
+        if (other != this && other->isMaximized()) other->showNormal();
+    }
     // Made current first, so that Qt's own report of the change is not passed on.
     MainWidget::instance()->setCurrentChild(this);
     discard([](const Event& event) {

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QMdiArea>
 #include <QPainter>
+#include <QTimer>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/frame_widgets.h"
@@ -59,6 +60,14 @@ MainWidget::MainWidget() : backdrop_(new Backdrop) {
     connect(backdrop_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* activated) {
         auto* child = dynamic_cast<ChildWidget*>(activated);
         if (!child || child == current_ || child->isHidden()) return;
+        // Qt's own key for the next frame leaves a maximized one as it is; `select` restores it.
+        if (current_ && current_->isMaximized()) {
+            QTimer::singleShot(0, child, [this, child] {
+                if (child != current_) return;
+                child->select();
+                windowOf(child).post(Activated{});
+            });
+        }
         current_ = child;
         windowOf(child).post(Activated{.byClick = QApplication::mouseButtons().testFlag(Qt::LeftButton)});
     });
