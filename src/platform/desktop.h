@@ -58,7 +58,4 @@ enum class BoxStyle {
 /// Shows the texts as they are. True for OK and Yes.
 bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style);
 
-/// True while a modal dialog, a message box or one of the desktop's dialogs is open.
-bool isModalRunning();
-
 }  // namespace kv

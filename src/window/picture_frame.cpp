@@ -50,6 +50,12 @@ Size limited(Size size, Size room) {
             std::max(kSmallestFrame, std::min(room.height, size.height))};
 }
 
+std::vector<PictureWindow*> windowsFromTheBack() {
+    std::vector<PictureWindow*> windows = workspace().windowList.all();
+    std::ranges::reverse(windows);
+    return windows;
+}
+
 }  // namespace
 
 void PictureWindow::fitFrame(Point place, Size room) {
@@ -103,12 +109,11 @@ void PictureWindow::placeThumbnail(Point corner) {
 
 void cascadeWindows(CascadeStep step) {
     Workspace& work = workspace();
-    const std::vector<PictureWindow*> windows = work.windowList.all();
     work.cascadePosition = {};
     work.arranging = true;
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    for (PictureWindow* window : windowsFromTheBack()) {
         if (step == CascadeStep::SamePosition) work.cascadePosition = {};
-        if (!(*window)->minimized()) (*window)->cascade(PictureWindow::Cascade::KeepSize);
+        if (!window->minimized()) window->cascade(PictureWindow::Cascade::KeepSize);
     }
     work.arranging = false;
 }
@@ -122,8 +127,7 @@ void arrangeMinimizedWindows() {
 
 void minimizeAllWindows() {
     // From the back, so that no window is activated on the way.
-    const std::vector<PictureWindow*> windows = workspace().windowList.all();
-    for (auto window = windows.rbegin(); window != windows.rend(); ++window) (*window)->frame().minimize();
+    for (const PictureWindow* window : windowsFromTheBack()) window->frame().minimize();
     arrangeMinimizedWindows();
 }
 

@@ -181,10 +181,6 @@ bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style
     return qt::runModal(*box) != QMessageBox::No;
 }
 
-bool isModalRunning() {
-    return qt::topModal() != nullptr;
-}
-
 std::string desktopFontFace() {
     return qt::fromQt(QApplication::font().family());
 }

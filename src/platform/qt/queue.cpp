@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <algorithm>
 #include <deque>
 
 #include "platform/qt/canvas_widget.h"
@@ -120,10 +121,9 @@ QWidget* topModal() {
 }
 
 QWidget* dialogOwner() {
-    for (auto modal = modals.rbegin(); modal != modals.rend(); ++modal) {
-        if (*modal && (*modal)->isVisible()) return *modal;
-    }
-    return MainWidget::instance();
+    const auto shown = std::find_if(modals.rbegin(), modals.rend(),
+                                    [](const QWidget* modal) { return modal && modal->isVisible(); });
+    return shown != modals.rend() ? shown->data() : MainWidget::instance();
 }
 
 bool isBlocked(const QWidget* widget) {
