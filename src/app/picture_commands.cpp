@@ -7,6 +7,7 @@
 #include "picture/convert.h"
 #include "ui/commands.h"
 #include "ui/dialogs/color_dialog.h"
+#include "window/tools/free_stamp.h"
 #include "window/tools/lasso_edit.h"
 
 namespace kv {
@@ -61,8 +62,14 @@ void runLassoCommand(PictureWindow& window, int id) {
         case Cmd::LassoRemove: return void(clearLasso(window));
         case Cmd::LassoFillPicture: return fillLasso(window, Layer::Picture);
         case Cmd::LassoFillMask: return fillLasso(window, Layer::Mask);
+        case Cmd::LassoStampFromPicture: return app().freeStamp->createFromLasso(window, Layer::Picture);
+        case Cmd::LassoStampFromMask: return app().freeStamp->createFromLasso(window, Layer::Mask);
         case Cmd::LassoCrop: return cropToLasso(window);
         case Cmd::LassoCropNewWindow: return cropToLassoInNewWindow(window);
+        case Cmd::LassoDrawInPicture: return paintAlongLasso(window, Layer::Picture, BrushMode::Paint);
+        case Cmd::LassoDrawInMask: return paintAlongLasso(window, Layer::Mask, BrushMode::Paint);
+        case Cmd::LassoStampInPicture: return paintAlongLasso(window, Layer::Picture, BrushMode::Stamp);
+        case Cmd::LassoStampInMask: return paintAlongLasso(window, Layer::Mask, BrushMode::Stamp);
         case Cmd::LassoLoad: return loadLasso(window);
         case Cmd::LassoSave: return void(saveLasso(window));
         default: return;

@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "platform/desktop.h"
+#include "window/tools/free_stamp.h"
 #include "window/tools/lasso_edit.h"
 #include "window/workspace.h"
 
@@ -62,6 +63,7 @@ bool LassoDialog::wmCommand(int id) {
     const WaitPointer waiting;
     if (id == kFillPicture) fillLasso(*active, Layer::Picture);
     if (id == kFillMask) fillLasso(*active, Layer::Mask);
+    if (id == kCreateStamp) workspace().freeStamp->createFromLasso(*active, active->editTarget);
     return true;
 }
 

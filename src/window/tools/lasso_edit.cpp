@@ -132,6 +132,16 @@ void fillLasso(PictureWindow& window, Layer layer) {
     }
 }
 
+void paintAlongLasso(PictureWindow& window, Layer layer, BrushMode mode) {
+    if (!window.lasso.isValid() || !window.clearTempMask()) return;
+    window.beginAction();
+    // A brush always paints into the layer that is edited.
+    const Layer edited = std::exchange(window.editTarget, layer);
+    workspace().brushSet->strokePath(mode, window, window.lasso.path(), settings().foreground);
+    window.editTarget = edited;
+    window.setEditMode({.displayBits = window.displayBits | bitOf(layer)});
+}
+
 void cropToLasso(PictureWindow& window) {
     std::optional<PictureContent> content = croppedContent(window);
     if (!content) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/picture_window.h"
+#include "window/tools/brush_set.h"
 
 // What the tools and commands do with a window's lasso. Each shows its result and brings the menus and panels
 // up to date. When memory runs out, picture, mask and lasso stay as they were.
@@ -17,6 +18,9 @@ bool clearLasso(PictureWindow& window);
 
 /// Fills the lasso's area, outline included, with the foreground colour, as one undo action.
 void fillLasso(PictureWindow& window, Layer layer);
+
+/// Draws the current brush along the outline, in the foreground colour, as one undo action.
+void paintAlongLasso(PictureWindow& window, Layer layer, BrushMode mode);
 
 /// Cuts picture and mask to the lasso's bounding box; what lies outside the lasso becomes background. A box
 /// that is too large for a picture is first cut to the picture.

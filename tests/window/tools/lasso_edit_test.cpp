@@ -4,6 +4,7 @@
 #include "picture/raster.h"
 #include "support/editor/editor.h"
 #include "support/points.h"
+#include "window/tools/free_stamp.h"
 
 namespace kv {
 namespace {
@@ -128,6 +129,53 @@ TEST(LassoEdit, RemovingLeavesNoTraceAndCanBeUndone) {
     EXPECT_TRUE(editor.isEnabled(Cmd::LassoFillPicture));
 }
 
+TEST(LassoEdit, PaintingAlongThePathReachesTheNamedLayerWhicheverIsEdited) {
+    const struct {
+        int command;
+        Layer layer;
+        Color paint;
+    } cases[] = {
+        {Cmd::LassoDrawInPicture, Layer::Picture, Color::gray(30)},
+        {Cmd::LassoDrawInMask, Layer::Mask, Color::gray(30)},
+        {Cmd::LassoStampInPicture, Layer::Picture, Color::gray(90)},
+        {Cmd::LassoStampInMask, Layer::Mask, Color::gray(90)},
+    };
+    Editor editor;
+    settings().foreground = Color::gray(30);
+    workspace().brushSet->grabImage(editor.open(Bitmap::filled(kSize, 90), PicKind::Gray8), {100, 75});
+    for (const auto& [command, layer, paint] : cases) {
+        SCOPED_TRACE(command);
+        const Layer other = layer == Layer::Mask ? Layer::Picture : Layer::Mask;
+        PictureWindow& window = openWithLasso(editor, kRectangle);
+        ASSERT_TRUE(window.createMask());
+        window.setEditMode({.displayBits = bitOf(other)});
+        const Bitmap before = window.layer(layer).clone();
+
+        editor.choose(command);
+        for (const Point corner : kRectangle) EXPECT_EQ(pixel(window.layer(layer), corner), paint);
+        EXPECT_EQ(pixel(window.layer(layer), kInside), pixel(before, kInside));
+        EXPECT_TRUE(window.isModified(bitOf(layer)));
+        EXPECT_FALSE(window.isModified(bitOf(other)));
+        EXPECT_EQ(window.editTarget, other);
+        EXPECT_EQ(window.displayBits, kPictureLayer | kMaskLayer);
+        editor.choose(Cmd::Undo);
+        EXPECT_TRUE(samePixels(window.layer(layer), before));
+    }
+}
+
+TEST(LassoEdit, AStampIsCutFromTheNamedLayer) {
+    Editor editor;
+    PictureWindow& window = openWithLasso(editor, kTriangle);
+    fillBytes(window.picture, 90);
+    for (const auto& [command, color] : {std::pair(Cmd::LassoStampFromPicture, Color::gray(90)),
+                                         std::pair(Cmd::LassoStampFromMask, kWhite)}) {
+        editor.choose(command);
+        PictureWindow target({photo(), PicKind::Color24}, "target");
+        workspace().freeStamp->stampAt(target, {90, 85});
+        EXPECT_EQ(pixel(target.picture, kInside), color);
+    }
+}
+
 TEST(LassoCrop, TakesPictureMaskAndLassoAlongAndFillsTheRestWithBackground) {
     Editor editor;
     settings().background = kOrange;
@@ -183,7 +231,7 @@ TEST(LassoEdit, ALassoBeyondThePictureIsHarmless) {
     for (const auto& [path, cropped] : cases) {
         PictureWindow& window = openWithLasso(editor, path);
         window.setZoom({.up = 64});
-        for (const int command : {Cmd::LassoFillPicture, Cmd::LassoFillMask, Cmd::LassoCrop}) {
+        for (const int command : {Cmd::LassoFillPicture, Cmd::LassoFillMask, Cmd::LassoStampFromPicture, Cmd::LassoDrawInPicture, Cmd::LassoStampInMask, Cmd::LassoCrop}) {
             editor.choose(command);
             EXPECT_EQ(editor.message(), "") << command;
         }
