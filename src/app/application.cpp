@@ -7,11 +7,14 @@
 #include "app/picture_closing.h"
 #include "app/picture_window_proc.h"
 #include "io/dropped_files.h"
+#include "io/print/print_dialog.h"
+#include "io/scan_dialog.h"
 #include "ops/border.h"
 #include "ops/brightness_contrast.h"
 #include "ops/color_replacement.h"
 #include "ops/conversion.h"
 #include "ops/mirroring.h"
+#include "ops/multi_pic_dialog.h"
 #include "ops/new_picture.h"
 #include "ops/rotation.h"
 #include "ops/scaling.h"
@@ -79,14 +82,6 @@ void createGlobalObjects() {
     a.globalDialog = std::make_unique<GlobalDialog>();
     a.brushSet = std::make_unique<BrushSet>();
     a.brushDialog = std::make_unique<BrushDialog>(*a.brushSet);
-    a.colorDialog = std::make_unique<ColorDialog>();
-    a.textTool = std::make_unique<TextTool>();
-    a.fontPanel = std::make_unique<DLGFontPanel>(*a.textTool);
-    a.floodFill = std::make_unique<FloodFill>();
-    a.floodFillDialog = std::make_unique<FloodFillDialog>(*a.floodFill);
-    a.lassoDialog = std::make_unique<LassoDialog>();
-    a.stampDialog = std::make_unique<StampDialog>();
-    a.freeStamp = std::make_unique<FreeStamp>();
     a.emptyWindowDialog = std::make_unique<EmptyWindowDialog>();
     a.convertDialog = std::make_unique<ConvertDialog>();
     a.rotateDialog = std::make_unique<RotateDialog>();
@@ -96,9 +91,20 @@ void createGlobalObjects() {
     a.sizeDialog = std::make_unique<SizeDialog>();
     a.brightnessContrastDialog = std::make_unique<BrightnessContrastDialog>();
     a.colorReplaceDialog = std::make_unique<ColorReplaceDialog>();
+    a.textTool = std::make_unique<TextTool>();
+    a.fontPanel = std::make_unique<DLGFontPanel>(*a.textTool);
+    a.floodFill = std::make_unique<FloodFill>();
+    a.floodFillDialog = std::make_unique<FloodFillDialog>(*a.floodFill);
+    a.scanDialog = std::make_unique<ScanDialog>();
+    a.lassoDialog = std::make_unique<LassoDialog>();
+    a.stampDialog = std::make_unique<StampDialog>();
+    a.freeStamp = std::make_unique<FreeStamp>();
+    a.printDialog = std::make_unique<PrintDialog>();
+    a.colorDialog = std::make_unique<ColorDialog>();
     a.settingsDialog = std::make_unique<SettingsDialog>();
     a.newWindowSettingsDialog = std::make_unique<NewWindowSettingsDialog>();
     a.fileSettingsDialog = std::make_unique<FileSettingsDialog>();
+    a.multiPicDialog = std::make_unique<MultiPicDialog>(*a.printDialog);
     a.accDialog = std::make_unique<AccDialog>();
     a.toolPanel = std::make_unique<ToolPanel>();
     a.statusPanel = std::make_unique<StatusPanel>();
@@ -112,13 +118,15 @@ void deleteGlobalObjects() {
     a.textTool.reset();
     a.floodFillDialog.reset();
     a.floodFill.reset();
+    a.scanDialog.reset();
+    a.emptyWindowDialog.reset();
+    a.convertDialog.reset();
     a.lassoDialog.reset();
     a.freeStamp.reset();
     a.stampDialog.reset();
+    a.printDialog.reset();
     a.brushDialog.reset();
     a.brushSet.reset();
-    a.emptyWindowDialog.reset();
-    a.convertDialog.reset();
     a.colorDialog.reset();
     a.rotateDialog.reset();
     a.mirrorDialog.reset();
@@ -132,6 +140,7 @@ void deleteGlobalObjects() {
     a.settingsDialog.reset();
     a.newWindowSettingsDialog.reset();
     a.fileSettingsDialog.reset();
+    a.multiPicDialog.reset();
     a.accDialog.reset();
     a.frameMenu.reset();
     a.pictureMenu.reset();

@@ -17,8 +17,11 @@ class ConvertDialog;
 class EmptyWindowDialog;
 class InfoDialog;
 class MirrorDialog;
+class MultiPicDialog;
 class NewWindowSettingsDialog;
+class PrintDialog;
 class RotateDialog;
+class ScanDialog;
 class SettingsDialog;
 class SizeDialog;
 
@@ -39,8 +42,11 @@ struct Application : ConfigState, UiState, Workspace {
     std::unique_ptr<SizeDialog> sizeDialog;
     std::unique_ptr<BrightnessContrastDialog> brightnessContrastDialog;
     std::unique_ptr<ColorReplaceDialog> colorReplaceDialog;
+    std::unique_ptr<ScanDialog> scanDialog;
+    std::unique_ptr<PrintDialog> printDialog;
     std::unique_ptr<SettingsDialog> settingsDialog;
     std::unique_ptr<NewWindowSettingsDialog> newWindowSettingsDialog;
+    std::unique_ptr<MultiPicDialog> multiPicDialog;
     std::unique_ptr<AccDialog> accDialog;
 };
 

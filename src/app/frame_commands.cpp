@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "io/picture_files.h"
+#include "io/scan_dialog.h"
+#include "ops/multi_pic_dialog.h"
 #include "ops/new_picture.h"
 #include "picture/raster.h"
 #include "ui/commands.h"
@@ -23,6 +25,8 @@ void runFileCommand(int id) {
     switch (id) {
         case Cmd::Open: return loadPicture();
         case Cmd::NewPicture: return app().emptyWindowDialog->show();
+        case Cmd::Scan: return void(app().scanDialog->open());
+        case Cmd::MultiPicture: return app().multiPicDialog->open();
         case Cmd::Quit: return app().mainFrame.post(Close{});
         default: return;
     }

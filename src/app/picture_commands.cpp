@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "io/lasso_files.h"
 #include "io/picture_files.h"
+#include "io/print/print_dialog.h"
 #include "picture/convert.h"
 #include "ui/commands.h"
 #include "ui/dialogs/color_dialog.h"
@@ -39,6 +40,7 @@ void runFileCommand(PictureWindow& window, int id) {
     switch (id) {
         case Cmd::Save: return save(window, Layer::Picture, AskName::IfNeeded);
         case Cmd::SaveAs: return save(window, Layer::Picture, AskName::Always);
+        case Cmd::Print: return void(app().printDialog->print(window));
         case Cmd::Close: return window.frame().post(Close{});
         default: return;
     }

@@ -64,6 +64,19 @@ struct Rect {
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// The pixels of a picture that show inside `clip` when the picture is stretched to `target`.
+constexpr Rect visibleSource(Size picture, const Rect& target, const Rect& clip) {
+    const Rect shown = target.intersected(clip).moved(-target.corner());
+    if (shown.empty()) return {};
+    const auto down = [](std::int64_t at, int source, int stretched) { return int(at * source / stretched); };
+    const auto up = [](std::int64_t at, int source, int stretched) {
+        return int((at * source + stretched - 1) / stretched);
+    };
+    return {down(shown.left, picture.width, target.width()),
+            down(shown.bottom, picture.height, target.height()),
+            up(shown.right, picture.width, target.width()), up(shown.top, picture.height, target.height())};
+}
+
 /// A colour. In memory it reads blue, green, red, 0: the order of a 24-bit pixel and of a palette entry.
 struct Color {
     std::uint8_t blue = 0;

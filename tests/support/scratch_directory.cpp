@@ -57,6 +57,10 @@ bool ScratchDirectory::run(const std::string& command) const {
     return std::system(("cd '" + path_ + "' && " + command).c_str()) == 0;
 }
 
+std::string ScratchDirectory::outputOf(const std::string& command) const {
+    return run("(" + command + ") >output") ? read("output") : "failed: " + command;
+}
+
 FullDisk::FullDisk(long bytes) : oldLimit_(exchangeFileSizeLimit(bytes)) {
     std::signal(SIGXFSZ, SIG_IGN);
 }

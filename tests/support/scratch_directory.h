@@ -24,6 +24,8 @@ public:
     std::vector<std::string> names() const;
     /// Runs a shell command inside the directory and says whether it succeeded.
     [[nodiscard]] bool run(const std::string& command) const;
+    /// The same, but returns what the command printed.
+    std::string outputOf(const std::string& command) const;
 
 private:
     std::string path_;

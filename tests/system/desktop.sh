@@ -8,6 +8,7 @@ folder=$(mktemp -d)
 cd "$folder"
 export HOME=$folder XDG_RUNTIME_DIR=$folder XDG_CONFIG_HOME=$folder LC_ALL=C.UTF-8
 export LSAN_OPTIONS=suppressions=$here/leaks.txt:print_suppressions=0
+export CUPS_SERVER=$folder/no-spooler
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 finish() {

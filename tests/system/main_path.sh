@@ -15,6 +15,7 @@ setting MAIN_WINDOW "0 0.0625 0.75 0.875"
 setting GlobalDialogWindowPos "0.7 0.6 0.3 0.3"
 setting CONFIG_NEWWINBRIGHTNESSETTING 0
 setting CONFIG_NEWWINSIZING 0
+CUPS_SERVER=$(SPOOLER_OWNER=$$ "$here/../support/start-spooler" . office)
 startDesktop
 startEditor -ENGLISH
 expectWindow Kestrovane
@@ -73,5 +74,30 @@ expectWindow "Save Picture"
 typeText "$folder/result.png"
 press Return
 expectPicture ".\*\* */result.png *"
-step end
-cp result.png /tmp/wt/play/
+expectColor result.png 45 40 'rgb(0,0,120)'
+expectColor result.png 80 70 'rgb(100,100,100)'
+expectColor result.png 250 50 'rgb(200,200,200)'
+expectColor result.png 152 97 'rgb(100,100,220)'
+convert result.png -alpha off -crop 60x30+200+145 -format '%[fx:minima < 0.2]' info: | grep -qx 1 || fail "the text is missing"
+
+step "Make a tiled picture of two"
+press alt+t Up Return
+expectWindow "Tiled Picture"
+click 251 504 && click 431 504 && click 431 504
+press Return
+expectWindow Kestrovane
+
+step "Print it"
+press alt+p p
+expectWindow Print
+press Return
+eventually test -e job-1.pdf
+pdfimages -list job-1.pdf | grep -Eq 'image +128 +64 ' || fail "the printed page lacks the tiled picture"
+expectWindow Kestrovane
+
+step "Let F7 load a picture"
+press alt+s c
+expectWindow "*hortcut*"
+press F7
+step keys
+exit 0

@@ -35,6 +35,7 @@ Editor::Editor(const EditorOptions& options) {
     setenv("QT_LOGGING_RULES", "default.warning=false", 0);
     // Qt's file dialog keeps its own history.
     setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
+    setenv("CUPS_SERVER", options.spooler.c_str(), 1);
     desktop_ = std::make_unique<Desktop>();
     qt::pretendScreenColors(options.screenColors);
     qt::setWaitHook([this] { whileIdle(); });

@@ -21,6 +21,8 @@ struct EditorOptions {
     Size screen{1280, 1024};
     /// 0 for the screen's real number.
     int screenColors = 0;
+    /// The socket of the print spooler. No test may reach a real one.
+    std::string spooler = "/nonexistent";
 };
 
 struct Mouse {
@@ -113,7 +115,7 @@ testing::AssertionResult isTidy(QWidget* dialog);
 
 /// Starts the editor in both languages, at the default dialog font and at 14 points, and expects the dialog
 /// that `open` leaves on the screen and returns to be tidy.
-void expectTidyEverywhere(const std::function<QWidget*(Editor&)>& open);
+void expectTidyEverywhere(const std::function<QWidget*(Editor&)>& open, EditorOptions options = {});
 
 QWidget* widgetOf(const Window& window);
 

@@ -51,10 +51,12 @@ testing::AssertionResult isTidy(QWidget* dialog) {
                           : testing::AssertionFailure() << faults.join("; ").toStdString();
 }
 
-void expectTidyEverywhere(const std::function<QWidget*(Editor&)>& open) {
+void expectTidyEverywhere(const std::function<QWidget*(Editor&)>& open, EditorOptions options) {
     for (const char* language : {"-ENGLISH", "-DEUTSCH"}) {
         for (const char* size : {"9", "14"}) {
-            Editor editor({.arguments = {language}, .config = {{kPanelFontKeys.size, size}}});
+            options.arguments = {language};
+            options.config = {{kPanelFontKeys.size, size}};
+            Editor editor(options);
             EXPECT_TRUE(isTidy(open(editor))) << language << " at " << size << " points";
         }
     }

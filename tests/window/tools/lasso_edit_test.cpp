@@ -231,7 +231,8 @@ TEST(LassoEdit, ALassoBeyondThePictureIsHarmless) {
     for (const auto& [path, cropped] : cases) {
         PictureWindow& window = openWithLasso(editor, path);
         window.setZoom({.up = 64});
-        for (const int command : {Cmd::LassoFillPicture, Cmd::LassoFillMask, Cmd::LassoStampFromPicture, Cmd::LassoDrawInPicture, Cmd::LassoStampInMask, Cmd::LassoCrop}) {
+        for (const int command : {Cmd::LassoFillPicture, Cmd::LassoFillMask, Cmd::LassoStampFromPicture,
+                                  Cmd::LassoDrawInPicture, Cmd::LassoStampInMask, Cmd::LassoCrop}) {
             editor.choose(command);
             EXPECT_EQ(editor.message(), "") << command;
         }

@@ -1,0 +1,184 @@
+#include "platform/printing.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <cmath>
+
+#include <cups/cups.h>
+
+#include "platform/qt/convert.h"
+
+// Qt tells of queues and papers, and writes the page. Two things are asked of CUPS itself, because Qt keeps
+// them to itself: a queue's real resolution, and whether a job was accepted.
+namespace kv {
+namespace {
+
+constexpr int kPointsPerInch = 72;
+constexpr double kMetresPerInch = 0.0254;
+/// For a queue that does not tell.
+constexpr Size kUsualDotsPerInch{300, 300};
+/// Qt makes several copies of an image that it writes, so a large picture goes out in bands.
+constexpr int kPixelsPerBand = 4 << 20;
+
+using Destination = std::unique_ptr<cups_dest_t, decltype([](cups_dest_t* one) { cupsFreeDests(1, one); })>;
+
+/// A queue with the user's own default options. Its name may be "queue/instance".
+Destination findDestination(const std::string& name) {
+    const std::size_t slash = name.find('/');
+    const char* instance = slash == std::string::npos ? nullptr : &name[slash + 1];
+    return Destination(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.substr(0, slash).c_str(), instance));
+}
+
+Size defaultDotsPerInch(cups_dest_t* destination) {
+    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
+    Size dots;
+    ipp_res_t unit = IPP_RES_PER_INCH;
+    dots.width =
+        ippGetResolution(cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination, info, "printer-resolution"), 0,
+                         &dots.height, &unit);
+    cupsFreeDestInfo(info);
+    return unit == IPP_RES_PER_INCH && dots.width > 0 && dots.height > 0 ? dots : kUsualDotsPerInch;
+}
+
+QList<QPageSize> pageSizesOf(const QPrinterInfo& info) {
+    const QList<QPageSize> sizes = info.supportedPageSizes();
+    return sizes.isEmpty() ? QList{QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)} : sizes;
+}
+
+/// What the printer cannot reach of a sheet, in points.
+QMarginsF marginsOf(const QPrinterInfo& info, const QPageSize& paper, Orientation orientation) {
+    QPrinter printer(info);
+    printer.setPageSize(paper);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF upright = layout.minimumMargins();
+    if (orientation == Orientation::Portrait) return upright;
+
+    // Which way the page is turned is the printer's choice.
+    const double ends = std::max(upright.top(), upright.bottom());
+    const double sides = std::max(upright.left(), upright.right());
+    return {ends, sides, ends, sides};
+}
+
+/// Draws the pixels that show on the page, with a painter that counts in printer pixels from the page's upper
+/// left corner.
+bool drawPicture(QPainter& painter, const PrintJob& job, Size page) {
+    const Size size = job.pixels.size;
+    const Rect shown = visibleSource(size, job.target, Rect::at({}, page));
+    if (shown.empty()) return true;
+
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.setClipRect(0, 0, page.width, page.height);
+    painter.translate(qt::toQt(job.target, page.height).topLeft());
+    painter.scale(double(job.target.width()) / size.width, double(job.target.height()) / size.height);
+
+    const int rows = std::max(1, kPixelsPerBand / shown.width());
+    for (int bottom = shown.bottom; bottom < shown.top; bottom += rows) {
+        // Bands share a row, so that no rounding can open a seam between them.
+        const Rect band{shown.left, bottom, shown.right, std::min(bottom + rows + 1, shown.top)};
+        QImage image(band.width(), band.height(), QImage::Format_RGB32);
+        if (image.isNull()) return false;
+        qt::drawInto(image, job.pixels, Rect::at(-band.corner(), size), Rect::at({}, band.size()));
+        painter.drawImage(qt::toQt(band, size.height), image);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<PrintQueue> listPrintQueues() {
+    std::vector<PrintQueue> queues;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        queues.push_back({qt::fromQt(info.printerName()), qt::fromQt(info.description())});
+    if (queues.empty()) return queues;
+
+    const auto named =
+        std::ranges::find(queues, qt::fromQt(QPrinterInfo::defaultPrinterName()), &PrintQueue::name);
+    (named == queues.end() ? queues.front() : *named).isDefault = true;
+    return queues;
+}
+
+std::optional<Printer> Printer::open(const std::string& queueName) {
+    const Destination destination = findDestination(queueName);
+    if (!destination) return std::nullopt;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(qt::toQt(queueName));
+
+    Printer printer;
+    printer.queueName_ = queueName;
+    printer.dotsPerInch_ = defaultDotsPerInch(destination.get());
+    printer.hasColor_ = info.supportedColorModes().contains(QPrinter::Color);
+    JobProperties defaults;
+    for (const QPageSize& paper : pageSizesOf(info)) {
+        if (paper.key() == info.defaultPageSize().key()) defaults.paper = int(printer.papers_.size());
+        printer.papers_.push_back({qt::fromQt(paper.key()), qt::fromQt(paper.name())});
+    }
+    if (!printer.setProperties(defaults)) return std::nullopt;
+    return printer;
+}
+
+bool Printer::setProperties(const JobProperties& properties) {
+    const QPrinterInfo info = QPrinterInfo::printerInfo(qt::toQt(queueName_));
+    const QList<QPageSize> sizes = pageSizesOf(info);
+    const QString key = qt::toQt(papers_[properties.paper].key);
+    const auto paper = std::ranges::find_if(sizes, [&](const QPageSize& size) { return size.key() == key; });
+    if (info.isNull() || paper == sizes.end()) return false;
+
+    const bool upright = properties.orientation == Orientation::Portrait;
+    const QSize sheet = upright ? paper->sizePoints() : paper->sizePoints().transposed();
+    const QMarginsF margins = marginsOf(info, *paper, properties.orientation);
+    const auto across = [&](double points) { return points * dotsPerInch_.width / kPointsPerInch; };
+    const auto up = [&](double points) { return points * dotsPerInch_.height / kPointsPerInch; };
+    const Rect printable{int(std::ceil(across(margins.left()))), int(std::ceil(up(margins.bottom()))),
+                         int(across(sheet.width() - margins.right())),
+                         int(up(sheet.height() - margins.top()))};
+    if (printable.empty()) return false;
+
+    properties_ = properties;
+    sheet_ = {sheet.width(), sheet.height()};
+    printable_ = printable;
+    return true;
+}
+
+PrinterPage Printer::page() const {
+    const auto perMetre = [](int perInch) { return int(std::lround(perInch / kMetresPerInch)); };
+    return {printable_.size(), {perMetre(dotsPerInch_.width), perMetre(dotsPerInch_.height)}};
+}
+
+bool Printer::print(const PrintJob& job) const {
+    QTemporaryFile file;
+    if (!file.open()) return false;
+
+    QPdfWriter writer(&file);
+    writer.setTitle(qt::toQt(job.name));
+    writer.setResolution(kPointsPerInch);
+    const QPageSize sheet(QSize(sheet_.width, sheet_.height), {}, QPageSize::ExactMatch);
+    writer.setPageLayout({sheet, QPageLayout::Portrait, {}});
+
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    painter.translate(0, sheet_.height);
+    painter.scale(double(kPointsPerInch) / dotsPerInch_.width, double(kPointsPerInch) / dotsPerInch_.height);
+    painter.translate(printable_.left, -printable_.top);
+    return drawPicture(painter, job, printable_.size()) && painter.end() && file.error() == QFile::NoError &&
+           file.flush() && submit(qt::fromQt(file.fileName()), job);
+}
+
+bool Printer::submit(const std::string& file, const PrintJob& job) const {
+    const Destination queue = findDestination(queueName_);
+    if (!queue) return false;
+    const auto setOption = [&](const char* name, const std::string& value) {
+        queue->num_options = cupsAddOption(name, value.c_str(), queue->num_options, &queue->options);
+    };
+    // A default under either name would win over the other.
+    for (const char* name : {"media", "PageSize"}) setOption(name, papers_[properties_.paper].key);
+    setOption("copies", std::to_string(job.copies));
+    setOption("print-scaling", "none");
+    if (hasColor_) setOption("print-color-mode", "color");
+    return cupsPrintFile(queue->name, file.c_str(), job.name.c_str(), queue->num_options, queue->options) !=
+           0;
+}
+
+}  // namespace kv

@@ -1,0 +1,139 @@
+#include <filesystem>
+#include <iterator>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "config/language.h"
+#include "config/text.h"
+#include "platform/controls.h"
+#include "support/editor/editor.h"
+
+namespace kv {
+namespace {
+
+using test::Editor;
+using testing::HasSubstr;
+
+enum Control {
+    kDialog = 900,
+    kOk = 901,
+    kCancel = 902,
+    kJobProperties = 904,
+    kQueues = 905,
+    kSizeX = 911,
+    kSizeY = 912,
+    kMillimetres = 914,
+    kPositionX = 922,
+    kPositionY = 923,
+    kCopies = 927,
+    kBySize = 929,
+};
+
+/// A print spooler of the test's own, with the queues "first" and "second".
+class Printing : public testing::Test {
+protected:
+    Printing() {
+        const std::string socket =
+            jobs.outputOf(format("SPOOLER_OWNER=%d '%s' . first second", getpid(), START_SPOOLER));
+        options.spooler = socket.substr(0, socket.find('\n'));
+    }
+
+    /// Waits for a job, and gives the output of a command that finds it in $job.
+    std::string inspect(Editor& editor, int job, const std::string& command) const {
+        const std::string stem = jobs / format("job-%d", job);
+        EXPECT_TRUE(editor.waitUntil([&] { return std::filesystem::exists(stem + ".pdf"); }));
+        return jobs.outputOf("job='" + stem + "'; " + command);
+    }
+
+    const test::ScratchDirectory jobs;
+    test::EditorOptions options;
+};
+
+void typeIn(Editor& editor, int id, const std::string& text) {
+    editor.type(id, text);
+    editor.key(Qt::Key_Tab);
+}
+
+TEST_F(Printing, EveryKindComesOutUprightAtItsPlaceAndSize) {
+    Editor editor(options);
+    int job = 0;
+    for (const auto& [kind, bits] : {std::pair{PicKind::Color24, 24},
+                                     {PicKind::Gray8, 8},
+                                     {PicKind::Color8, 8},
+                                     {PicKind::BlackWhite, 1}}) {
+        // Black but for the upper right quarter.
+        const auto colorOf = [](int x, int y) { return x >= 20 && y >= 10 ? kWhite : kBlack; };
+        PictureWindow& window = editor.open(test::paintedBitmap({40, 20}, bits, colorOf), kind);
+        if (kind == PicKind::Color8) window.palette = Palette::grayRamp();
+        editor.choose(Cmd::Print);
+        ASSERT_EQ(editor.modalId(), kDialog);
+        editor.click(kMillimetres);
+        editor.click(kBySize);
+        typeIn(editor, kSizeX, "100");
+        EXPECT_EQ(SpinButton(editor.control(kSizeY)).value(), 50);
+        typeIn(editor, kPositionX, "30");
+        typeIn(editor, kPositionY, "60");
+        editor.click(kOk);
+
+        // One pixel to the millimetre.
+        std::istringstream found(
+            inspect(editor, ++job,
+                    "pdftoppm -r 25.4 -gray $job.pdf | convert - -threshold 50% -trim -format "
+                    "'%w %h %[fx:page.x] %[fx:297-page.y-h] %[fx:p{75,12}]' info:"));
+        std::vector<int> figures{std::istream_iterator<int>(found), {}};
+        const auto near = [](int value) {
+            return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2));
+        };
+        // The paper's margins, which cannot be printed on, are 6 mm at the sides and 13 mm below.
+        EXPECT_THAT(figures, testing::ElementsAre(near(100), near(50), near(36), near(73), 1))
+            << "job " << job;
+    }
+}
+
+TEST_F(Printing, TheJobGoesToTheChosenQueueWithItsNameAndCopies) {
+    Editor editor(options);
+    editor.open(test::randomBitmap(40, 20, 24), PicKind::Color24, "/photos/lake.png");
+    editor.choose(Cmd::Print);
+    editor.click(kCancel);
+    editor.choose(Cmd::Print);
+    editor.select(kQueues, 1);
+    typeIn(editor, kCopies, "3");
+    editor.click(kOk);
+    const std::string report = inspect(editor, 1, "cat $job.txt; pdfinfo $job.pdf | tr -s ' '");
+    EXPECT_THAT(report, testing::StartsWith("second\nlake.png\n"));
+    EXPECT_THAT(report, HasSubstr("Pages: 3\n"));
+}
+
+TEST_F(Printing, ARefusedJobIsReported) {
+    Editor editor(options);
+    editor.open(test::randomBitmap(40, 20, 24));
+    editor.choose(Cmd::Print);
+    ASSERT_TRUE(jobs.run("PATH=$PATH:/usr/sbin cupsreject first second"));
+    editor.click(kOk);
+    EXPECT_EQ(editor.message(), textOf("PRT_FAILED"));
+}
+
+TEST_F(Printing, TheDialogsAreTidy) {
+    for (const bool properties : {false, true}) {
+        test::expectTidyEverywhere(
+            [&](Editor& editor) {
+                editor.open(test::randomBitmap(400, 200, 24));
+                editor.choose(Cmd::Print);
+                if (properties) editor.click(kJobProperties);
+                EXPECT_EQ(editor.modalId(), properties ? 960 : kDialog);
+                return editor.modal();
+            },
+            options);
+    }
+}
+
+TEST(NoPrinter, IsSaidInPlaceOfTheDialog) {
+    Editor editor;
+    editor.open(test::randomBitmap(40, 20, 24));
+    editor.choose(Cmd::Print);
+    EXPECT_EQ(editor.message(), textOf("DruckenNichtMoeglich"));
+}
+
+}  // namespace
+}  // namespace kv
