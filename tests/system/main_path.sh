@@ -84,7 +84,7 @@ step "Make a tiled picture of two"
 press alt+t Up Return
 expectWindow "Tiled Picture"
 click 251 504 && click 431 504 && click 431 504
-press Return
+click 481 747
 expectWindow Kestrovane
 
 step "Print it"
@@ -96,8 +96,25 @@ pdfimages -list job-1.pdf | grep -Eq 'image +128 +64 ' || fail "the printed page
 expectWindow Kestrovane
 
 step "Let F7 load a picture"
-press alt+s c
-expectWindow "*hortcut*"
+click 213 72 && press c
+expectWindow Shortcuts
 press F7
-step keys
-exit 0
+click 735 454 && click 737 692
+expectWindow Kestrovane
+
+step "Quit with unsaved changes, and save them"
+press ctrl+Tab alt+a s h ctrl+q
+expectWindow "Close Window"
+press alt+y
+expectCleanExit
+[[ $(identify -format %wx%h result.png) == 150x100 ]] || fail "the last change was not saved"
+
+step "Start again in German"
+startEditor -DEUTSCH
+expectWindow Kestrovane
+press F7
+expectWindow "Bild Laden"
+press Escape
+expectWindow Kestrovane
+press ctrl+q
+expectCleanExit
