@@ -34,14 +34,16 @@ bool scan(Editor& editor, const std::string& script) {
 TEST(Scanning, TheScannersPictureOpensInEveryMode) {
     Editor editor;
     editor.folder.write("dll.conf", "test\n");
+    const std::string scanner =
+        "SANE_CONFIG_DIR=. scanimage -d test --test-picture 'Color pattern' --resolution 127 -x 40 -y 20";
     int scans = 0;
     for (const char* mode : {"Color", "Gray", "Gray --depth 1"}) {
-        ASSERT_TRUE(
-            scan(editor, std::string("SANE_CONFIG_DIR=. scanimage -d test --resolution 127 -x 40 -y 20 "
-                                     "--format=pnm --mode ") +
-                             mode + " > out.pnm"));
+        ASSERT_TRUE(scan(editor, scanner + " --mode " + mode + " > out.pnm"));
         ASSERT_EQ(app().windowList.count(), ++scans) << mode;
-        EXPECT_EQ(app().activePicture->picture.size(), Size(200, 100));
+        std::string rows = editor.folder.outputOf("convert out.pnm -flip -depth 8 bgr:-");
+        ASSERT_EQ(rows.size(), 600U * 100);
+        const BitmapDesc expected{reinterpret_cast<std::uint8_t*>(rows.data()), 200, 100, 600, 24};
+        EXPECT_TRUE(test::samePixels(app().activePicture->picture, expected)) << mode;
     }
 }
 

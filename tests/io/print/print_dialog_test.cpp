@@ -21,13 +21,23 @@ enum Control {
     kCancel = 902,
     kJobProperties = 904,
     kQueues = 905,
+    kFullPage = 906,
+    kPreview = 907,
     kSizeX = 911,
     kSizeY = 912,
     kMillimetres = 914,
+    kZoomX = 916,
     kPositionX = 922,
     kPositionY = 923,
+    kShowPicture = 926,
     kCopies = 927,
     kBySize = 929,
+    kByZoom = 930,
+    kUseGamma = 941,
+    kMoreGamma = 943,
+    kAddTiles = 2103,
+    kPrintTiles = 2109,
+    kAllOpenPictures = 2135,
 };
 
 /// A print spooler of the test's own, with the queues "first" and "second".
@@ -99,10 +109,55 @@ TEST_F(Printing, TheJobGoesToTheChosenQueueWithItsNameAndCopies) {
     editor.choose(Cmd::Print);
     editor.select(kQueues, 1);
     typeIn(editor, kCopies, "3");
+    editor.click(kFullPage);
     editor.click(kOk);
     const std::string report = inspect(editor, 1, "cat $job.txt; pdfinfo $job.pdf | tr -s ' '");
     EXPECT_THAT(report, testing::StartsWith("second\nlake.png\n"));
     EXPECT_THAT(report, HasSubstr("Pages: 3\n"));
+}
+
+TEST_F(Printing, ATiledPictureIsPrintedInColour) {
+    Editor editor(options);
+    editor.open(test::paintedBitmap({8, 8}, 24, [](int, int) { return Color::rgb(255, 128, 0); }));
+    editor.choose(Cmd::MultiPicture);
+    for (const int id : {kAllOpenPictures, kAddTiles, kPrintTiles}) editor.click(id);
+    editor.click(kFullPage);
+    editor.click(kOk);
+    EXPECT_EQ(inspect(editor, 1, "pdftoppm -r 25.4 $job.pdf | convert - -format '%[hex:p{100,200}]' info:"),
+              "FF8000");
+    EXPECT_EQ(app().windowList.count(), 1);
+}
+
+TEST_F(Printing, ThePictureIsDraggedInThePreview) {
+    Editor editor(options);
+    editor.open(test::paintedBitmap({8, 8}, 24, [](int, int) { return Color::rgb(255, 128, 0); }));
+    editor.choose(Cmd::Print);
+    editor.click(kFullPage);
+    editor.click(kShowPicture);
+    const Window preview = editor.control(kPreview);
+    const Point middle{preview.size().width / 2, preview.size().height / 2};
+    const Point above = middle + Point{0, preview.size().height * 2 / 5};
+    EXPECT_EQ(test::colorAt(editor.shown(preview), above.x, above.y), kWhite);
+    editor.drag(preview, {middle, above});
+    EXPECT_EQ(test::colorAt(editor.shown(preview), above.x, above.y), Color::rgb(255, 128, 0));
+    EXPECT_GT(SpinButton(editor.control(kPositionY)).value(), 2000);
+}
+
+TEST_F(Printing, ExtremeLayoutsAreHarmlessAndThePictureStaysAsItWas) {
+    Editor editor(options);
+    const Bitmap pixels = test::randomBitmap(400, 200, 8);
+    const PictureWindow& window = editor.open(pixels);
+    for (const auto& [zoom, position] :
+         {std::pair{"0", "0"}, {"99999", "-99999"}, {"99999", "99999"}, {"1", "0"}}) {
+        editor.choose(Cmd::Print);
+        for (const int id : {kByZoom, kMillimetres, kMoreGamma, kUseGamma, kShowPicture}) editor.click(id);
+        typeIn(editor, kZoomX, zoom);
+        typeIn(editor, kPositionX, position);
+        editor.click(kOk);
+        EXPECT_EQ(editor.modal(), nullptr) << zoom << " % at " << position << ": " << editor.message();
+        editor.cancelAll();
+    }
+    EXPECT_TRUE(test::samePixels(window.picture, pixels));
 }
 
 TEST_F(Printing, ARefusedJobIsReported) {
