@@ -2,12 +2,15 @@
 // others.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QThread>
+#include <QTimer>
 #include <random>
 
 #include "io/formats/picture_file.h"
@@ -242,6 +245,13 @@ TEST_P(RandomInput, BreaksNothing) {
     const int inputs = numberFromEnvironment("KESTROVANE_RANDOM_INPUTS", 2500);
     {
         RandomUser user(seed, seed % 3 == 2);
+        // Qt's own drop-down buttons wait in a loop of theirs until the user has chosen.
+        QTimer leaveMenus;
+        leaveMenus.callOnTimeout([] {
+            if (QThread::currentThread()->loopLevel() > 0 && QApplication::activePopupWidget())
+                QApplication::activePopupWidget()->close();
+        });
+        leaveMenus.start(1000);
         for (int input = 0; input < inputs && !HasFailure(); ++input) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", input " << input);
             user.giveOneInput();
