@@ -1,5 +1,6 @@
 #include "platform/printing.h"
 
+#include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -10,6 +11,10 @@
 #include <cups/cups.h>
 
 #include "platform/qt/convert.h"
+
+/// A function of the CUPS library, or null without the library. It is loaded at first use, because it and the
+/// dozen libraries behind it would slow down every start.
+#define CUPS(function) reinterpret_cast<decltype(&(function))>(QLibrary::resolve("cups", 2, #function))
 
 // Qt tells of queues and papers, and writes the page. Two things are asked of CUPS itself, because Qt keeps
 // them to itself: a queue's real resolution, and whether a job was accepted.
@@ -23,23 +28,27 @@ constexpr Size kUsualDotsPerInch{300, 300};
 /// Qt makes several copies of an image that it writes, so a large picture goes out in bands.
 constexpr int kPixelsPerBand = 4 << 20;
 
-using Destination = std::unique_ptr<cups_dest_t, decltype([](cups_dest_t* one) { cupsFreeDests(1, one); })>;
+using Destination = std::unique_ptr<cups_dest_t, decltype([](cups_dest_t* one) {
+                                        CUPS(cupsFreeDests)
+                                        (1, one);
+                                    })>;
 
 /// A queue with the user's own default options. Its name may be "queue/instance".
 Destination findDestination(const std::string& name) {
+    if (!CUPS(cupsGetNamedDest)) return nullptr;
     const std::size_t slash = name.find('/');
     const char* instance = slash == std::string::npos ? nullptr : &name[slash + 1];
-    return Destination(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.substr(0, slash).c_str(), instance));
+    return Destination(CUPS(cupsGetNamedDest)(CUPS_HTTP_DEFAULT, name.substr(0, slash).c_str(), instance));
 }
 
 Size defaultDotsPerInch(cups_dest_t* destination) {
-    cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination);
+    cups_dinfo_t* info = CUPS(cupsCopyDestInfo)(CUPS_HTTP_DEFAULT, destination);
     Size dots;
     ipp_res_t unit = IPP_RES_PER_INCH;
-    dots.width =
-        ippGetResolution(cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination, info, "printer-resolution"), 0,
-                         &dots.height, &unit);
-    cupsFreeDestInfo(info);
+    dots.width = CUPS(ippGetResolution)(
+        CUPS(cupsFindDestDefault)(CUPS_HTTP_DEFAULT, destination, info, "printer-resolution"), 0,
+        &dots.height, &unit);
+    CUPS(cupsFreeDestInfo)(info);
     return unit == IPP_RES_PER_INCH && dots.width > 0 && dots.height > 0 ? dots : kUsualDotsPerInch;
 }
 
@@ -170,15 +179,15 @@ bool Printer::submit(const std::string& file, const PrintJob& job) const {
     const Destination queue = findDestination(queueName_);
     if (!queue) return false;
     const auto setOption = [&](const char* name, const std::string& value) {
-        queue->num_options = cupsAddOption(name, value.c_str(), queue->num_options, &queue->options);
+        queue->num_options = CUPS(cupsAddOption)(name, value.c_str(), queue->num_options, &queue->options);
     };
     // A default under either name would win over the other.
     for (const char* name : {"media", "PageSize"}) setOption(name, papers_[properties_.paper].key);
     setOption("copies", std::to_string(job.copies));
     setOption("print-scaling", "none");
     if (hasColor_) setOption("print-color-mode", "color");
-    return cupsPrintFile(queue->name, file.c_str(), job.name.c_str(), queue->num_options, queue->options) !=
-           0;
+    return CUPS(cupsPrintFile)(queue->name, file.c_str(), job.name.c_str(), queue->num_options,
+                               queue->options) != 0;
 }
 
 }  // namespace kv
