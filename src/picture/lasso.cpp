@@ -12,6 +12,12 @@ constexpr int kGrowth = 10000;
 constexpr int kFirstCapacity = kGrowth - 1;
 constexpr int kRoomBehindCircle = 98;
 
+/// A new lasso takes its memory with its first point, but counts as having room for `kFirstCapacity` points
+/// from the start. Any other path, such as one from a file, has the room that it came with.
+int roomOf(const PointList& path) {
+    return path.capacity() == 0 ? kFirstCapacity : path.capacity();
+}
+
 /// Truncates toward zero.
 Point limitedPoint(double x, double y) {
     constexpr double kLimit = kMaxPathCoordinate;
@@ -50,8 +56,8 @@ std::optional<PointList> Lasso::relativePath() const {
 
 bool Lasso::addPoint(Point point, Size picture) {
     if (!path_.empty() && point == path_.back()) return true;
-    const int size = path_.size();
-    if (size == path_.capacity() && !path_.reserve(size == 0 ? kFirstCapacity : size + kGrowth)) return false;
+    const int room = roomOf(path_);
+    if (!path_.reserve(path_.size() < room ? room : room + kGrowth)) return false;
     return path_.append({std::max(0, std::min(point.x, picture.width - 1)),
                          std::max(0, std::min(point.y, picture.height - 1))});
 }
@@ -66,7 +72,7 @@ void Lasso::setRectangle(Point corner, Point opposite, Size picture) {
 void Lasso::setCircle(int radius, Point centre) {
     radius = std::clamp(radius, 0, kMaxPathCoordinate);
     const int count = 4 * radius + 1;
-    if (!path_.reserve(std::max(kFirstCapacity, count + kRoomBehindCircle)) || !path_.resize(count)) return;
+    if (!path_.reserve(std::max(roomOf(path_), count + kRoomBehindCircle)) || !path_.resize(count)) return;
     for (int x = radius; x >= 0; --x) {
         const int y = int(std::sqrt(double(radius) * radius - double(x) * x));
         path_[radius - x] = limitedSum(centre, {x, y});

@@ -1,5 +1,6 @@
 #include "support/editor/editor.h"
 #include "support/points.h"
+#include "window/tools/tool.h"
 
 namespace kv {
 namespace {
@@ -14,6 +15,13 @@ PictureWindow& openWithCircle(Editor& editor, int radius) {
     window.lasso.setCircle(radius, {30, 20});
     window.setModified(kLassoLayer, true);
     return window;
+}
+
+/// The count and the capacity of the point list in a lasso file, each counting the header as one more point.
+std::pair<int, int> headerOf(const std::string& file) {
+    std::int32_t numbers[2] = {};
+    file.copy(reinterpret_cast<char*>(numbers), sizeof numbers, 20);
+    return {numbers[0], numbers[1]};
 }
 
 TEST(LassoFiles, ASavedLassoLoadsIntoAnotherPictureAsAnUndoAction) {
@@ -33,6 +41,40 @@ TEST(LassoFiles, ASavedLassoLoadsIntoAnotherPictureAsAnUndoAction) {
     EXPECT_TRUE(editor.isEnabled(Cmd::LassoCrop));
     editor.choose(Cmd::Undo);
     EXPECT_EQ(pointsOf(second.lasso.path()), own);
+}
+
+TEST(LassoFiles, ALoadedLassoHasRoomForItsPointsAndGrowsOnlyWhenItNeedsMore) {
+    const struct {
+        Tool tool;
+        Points drag;
+        std::pair<int, int> header;
+    } cases[] = {
+        {Tool::LassoCircle, {{30, 20}, {32, 20}}, {10, 108}},
+        {Tool::LassoRect, {{10, 10}, {20, 15}}, {6, 10}},
+        {Tool::Lasso,
+         {{10, 10}, {20, 10}, {30, 10}, {40, 10}, {50, 10}, {50, 20}, {40, 20}, {30, 20}, {20, 20}, {10, 20}},
+         {12, 10010}},
+    };
+    Editor editor;
+    PictureWindow& window = openWithCircle(editor, 2);
+    editor.choose(Cmd::LassoSave);
+    editor.chooseFile(editor.folder / "small");
+    EXPECT_EQ(headerOf(editor.folder.read("small")), std::pair(10, 10000));
+
+    for (const auto& [tool, drag, header] : cases) {
+        SCOPED_TRACE(int(tool));
+        editor.choose(Cmd::LassoLoad);
+        editor.chooseFile("small");
+        editor.click(int(tool));
+        Points inWindow;
+        for (const Point point : drag) inWindow.push_back(window.pictureToWindow(point));
+        editor.drag(window.canvas(), inWindow);
+        if (tool == Tool::Lasso) editor.drag(window.canvas(), {inWindow.back()}, {.button = Qt::RightButton});
+        const std::string name = "drawn" + std::to_string(int(tool));
+        editor.choose(Cmd::LassoSave);
+        editor.chooseFile(editor.folder / name);
+        EXPECT_EQ(headerOf(editor.folder.read(name)), header);
+    }
 }
 
 TEST(LassoFiles, AFailureIsToldAndChangesNeitherLassoNorFile) {

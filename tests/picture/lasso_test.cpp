@@ -58,6 +58,23 @@ TEST(Lasso, RectanglesAreClampedAndCirclesAreNot) {
     EXPECT_FALSE(lasso.isRectangle());
 }
 
+TEST(Lasso, APathFromAFileKeepsItsRoomUntilItNeedsMore) {
+    PointList loaded;
+    ASSERT_TRUE(loaded.resize(9));
+    Lasso lasso;
+    lasso.setPath(std::move(loaded));
+    lasso.setRectangle({1, 1}, {4, 4}, kPicture);
+    EXPECT_EQ(lasso.path().capacity(), 9);
+    lasso.setCircle(2, {});
+    EXPECT_EQ(lasso.path().capacity(), 4 * 2 + 99);
+    lasso.setCircle(1, {});
+    EXPECT_EQ(lasso.path().capacity(), 4 * 2 + 99);
+
+    lasso.clear();
+    for (int x = 0; x < 4 * 2 + 100; ++x) lasso.addPoint({x, 0}, {1000, 1000});
+    EXPECT_EQ(lasso.path().capacity(), 4 * 2 + 99 + 10000);
+}
+
 TEST(Lasso, FollowsThePictureAndLeavesSeparatorsAlone) {
     Lasso lasso = lassoOf({{0, 1}, kSeparator, {-7, 9}});
     const Lasso original = lasso.clone().value();
