@@ -32,8 +32,11 @@ bool paintArea(PictureWindow& window, const BitmapDesc& layer, Color color, cons
     }
     if (weighting.keepHsv == 0) return fillWithOutline(window.lasso, layer, color, weighting);
 
-    // Only a rectangle can be filled with channels kept, so the polygon becomes the mask of one.
-    if (!window.clearTempMask() || !fillWithOutline(window.lasso, window.tempMask, kWhite, weighting))
+    // Only a rectangle can be filled with channels kept, so the polygon becomes the mask of one. It takes the
+    // protection but not the intensity, which the fill applies, so that the polygon fills as strongly as a
+    // rectangle.
+    if (!window.clearTempMask() ||
+        !fillWithOutline(window.lasso, window.tempMask, kWhite, {.mask = weighting.mask}))
         return false;
     Weighting throughPolygon = weighting;
     throughPolygon.mask = window.tempMask;

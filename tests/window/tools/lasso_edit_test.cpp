@@ -74,17 +74,28 @@ TEST(LassoFill, PaintsAreaAndOutlineWhereTheMaskAllowsAndIsOneUndoAction) {
     }
 }
 
-TEST(LassoFill, KeepsTheChosenChannels) {
+TEST(LassoFill, KeepsTheChosenChannelsAndFillsAnyOutlineAsStronglyAsARectangle) {
     Editor editor;
     settings().foreground = kOrange;
     settings().keepHsvMask = kKeepValue;
-    const Bitmap expected = photo();
-    fillMasked(kOrange, {}, expected, expected.bounds(), {.keepHsv = kKeepValue});
-    for (const Points& path : {kRectangle, kTriangle}) {
-        const PictureWindow& window = openWithLasso(editor, path);
-        editor.choose(Cmd::LassoFillPicture);
-        EXPECT_TRUE(isAlmost(pixel(window.picture, kInside), pixel(expected, kInside)));
-        EXPECT_EQ(pixel(window.picture, kCorner), pixel(path == kRectangle ? expected : photo(), kCorner));
+    const Bitmap mask = paintedBitmap(kSize, 8, [](int x, int) { return Color::gray(x < 100 ? 255 : 170); });
+    // In both shapes, where the mask lets a change through in part.
+    constexpr Point kInsidePartlyProtected{110, 40};
+    for (const int intensity : {100, 50}) {
+        settings().lassoFillIntensity = intensity;
+        const Bitmap expected = photo();
+        fillMasked(kOrange, {}, expected, expected.bounds(),
+                   {.mask = mask, .intensity = intensity, .keepHsv = kKeepValue});
+        for (const Points& path : {kRectangle, kTriangle}) {
+            SCOPED_TRACE(testing::Message() << intensity << " percent, " << path.size() << " points");
+            PictureWindow& window = openWithLasso(editor, path);
+            window.mask = mask.clone();
+            editor.choose(Cmd::LassoFillPicture);
+            for (const Point inside : {kInside, kInsidePartlyProtected})
+                EXPECT_EQ(pixel(window.picture, inside), pixel(expected, inside));
+            EXPECT_EQ(pixel(window.picture, kCorner),
+                      pixel(path == kRectangle ? expected : photo(), kCorner));
+        }
     }
 }
 
