@@ -22,7 +22,8 @@ void fillBits(const BitmapDesc& bitmap, PicKind kind, Color color, const Palette
     const std::uint8_t value = colorInKind(color, kind, palette).red;
     switch (kind) {
         case PicKind::None: return;
-        case PicKind::BlackWhite: return fillBytes(bitmap, value < kMidGray ? 0xFF : 0);
+        // Unlike a conversion, a fill makes the middle gray itself black.
+        case PicKind::BlackWhite: return fillBytes(bitmap, value <= kMidGray ? 0xFF : 0);
         case PicKind::Gray8:
         case PicKind::Color8: return fillBytes(bitmap, value);
         case PicKind::Color24: fillColor(color, {}, bitmap, bitmap.bounds());

@@ -35,7 +35,8 @@ TEST(Picture, ANewOneIsLimitedInSizeAndHasItsKindsPalette) {
 TEST(Picture, FillingWritesTheColourInTheKindsTerms) {
     const std::tuple<PicKind, Color, Color> cases[] = {
         {PicKind::BlackWhite, Color::gray(127), kBlack},
-        {PicKind::BlackWhite, Color::gray(128), kWhite},
+        {PicKind::BlackWhite, Color::gray(128), kBlack},
+        {PicKind::BlackWhite, Color::gray(129), kWhite},
         {PicKind::Gray8, Color::rgb(255, 0, 0), Color::gray(54)},
         {PicKind::Color8, Color::rgb(50, 0, 0), Color::gray(36)},
         {PicKind::Color24, kOrange, kOrange}};
