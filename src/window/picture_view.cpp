@@ -16,6 +16,12 @@ std::optional<ScrollRange> scrollRange(int passed, int zoomed, int client, ZoomF
     return ScrollRange{fromZoomed(passed, zoom), fromZoomed(zoomed - client, zoom), fromZoomed(client, zoom)};
 }
 
+/// The zoomed length left of `zoomed` once a position in picture pixels is taken from it. Truncated only at
+/// the end, for at a reduced zoom the position has a fraction of a zoomed pixel.
+int zoomedRest(int zoomed, int position, ZoomFactor zoom) {
+    return int((std::int64_t{zoomed} * zoom.down - std::int64_t{position} * zoom.up) / zoom.down);
+}
+
 /// The offset after a step or a page; `forward` is 1 if that is the direction in which offsets grow, else -1.
 int stepped(int offset, ScrollAction action, double line, int client, int forward) {
     const int direction =
@@ -81,12 +87,12 @@ void PictureWindow::updateScrollBars() const {
 void PictureWindow::onScroll(const Scroll& message) {
     const double pixel = double(zoom.up) / zoom.down;
     const bool tracks = message.action == ScrollAction::Track;
-    const int position = toZoomed(message.position, zoom);
     Point offset = scroll_;
     if (message.axis == Axis::Horizontal) {
-        offset.x = tracks ? position : stepped(offset.x, message.action, 10 * pixel, clientSize_.width, 1);
+        offset.x = tracks ? toZoomed(message.position, zoom)
+                          : stepped(offset.x, message.action, 10 * pixel, clientSize_.width, 1);
     } else {
-        offset.y = tracks ? zoomedSize().height - clientSize_.height - position
+        offset.y = tracks ? zoomedRest(zoomedSize().height - clientSize_.height, message.position, zoom)
                           : stepped(offset.y, message.action, pixel, clientSize_.height, -1);
     }
     scrollTo(offset);

@@ -122,5 +122,19 @@ TEST(Display, ScrollsByLinesPagesAndPositions) {
     EXPECT_EQ(window.scroll(), (Point{90 + width * 4 / 5, 3000 - height - height * 4 / 5 + 1}));
 }
 
+TEST(Display, TheVerticalThumbAtAReducedZoomShowsWhatItsPositionSays) {
+    Editor editor;
+    PictureWindow& window = editor.open(Bitmap::filled({10, 30000}, 0), PicKind::Gray8);
+    for (const int n : {2, 3, 7, 16}) {
+        window.setZoom({1, n});
+        const int hidden = window.zoomedSize().height - window.clientSize().height;
+        for (const int position : {1, 2, 3, 7, 100, 1234}) {
+            window.onScroll({Axis::Vertical, ScrollAction::Track, position});
+            EXPECT_EQ(window.scroll().y, int(hidden - position * (1.0 / n)))
+                << "1:" << n << " at " << position;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
