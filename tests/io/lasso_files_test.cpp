@@ -19,8 +19,9 @@ PictureWindow& openWithCircle(Editor& editor, int radius) {
 
 /// The count and the capacity of the point list in a lasso file, each counting the header as one more point.
 std::pair<int, int> headerOf(const std::string& file) {
+    constexpr std::size_t kAfterMagic = 20;
     std::int32_t numbers[2] = {};
-    file.copy(reinterpret_cast<char*>(numbers), sizeof numbers, 20);
+    file.copy(reinterpret_cast<char*>(numbers), sizeof numbers, kAfterMagic);
     return {numbers[0], numbers[1]};
 }
 
