@@ -11,6 +11,12 @@ namespace {
 using test::onEveryTarget;
 using test::randomBitmap;
 
+TEST(PixelRuns, EveryInstructionSetThatHasAKernelIsTestedOnThisMachine) {
+    // A kernel for a set that this processor lacks would go untested, and could give other pixels elsewhere.
+    const std::int64_t untested = HWY_TARGETS & ~hwy::SupportedTargets();
+    EXPECT_EQ(untested, 0) << hwy::TargetName(untested & -untested);
+}
+
 TEST(PixelRuns, EveryInstructionSetLooksUpWeighsAndBlendsAlike) {
     constexpr int kCount = kRunLength - 1;
     const Bitmap noise = randomBitmap(kCount, 5, 24);
