@@ -60,6 +60,26 @@ TEST_F(Lettering, TextStandsUprightAndTurnsCounterClockwise) {
     }
 }
 
+TEST_F(Lettering, TheSameLineAlwaysGivesTheSamePixels) {
+    struct Case {
+        int size;
+        int degrees;
+        Antialias antialias;
+    };
+    for (const auto& [size, degrees, antialias] : {Case{24, 0, Antialias::Off},
+                                                   {37, 30, Antialias::Off},
+                                                   {100, 45, Antialias::Off},
+                                                   {37, 0, Antialias::On}}) {
+        // Painting opens windows, and whatever they draw uses the same font files.
+        render("Kestrovane fiWAVy", size, degrees, antialias);
+        const Bitmap first = shape();
+        render("Kestrovane fiWAVy", size, degrees + 90, antialias);
+        shape();
+        render("Kestrovane fiWAVy", size, degrees, antialias);
+        EXPECT_TRUE(samePixels(shape(), first)) << size << " pixels at " << degrees << " degrees";
+    }
+}
+
 TEST_F(Lettering, TheStampIsBlackUntilItIsFilledFromAPicture) {
     constexpr Color kGreen = Color::rgb(0, 200, 0);
     PictureWindow& green = editor.open(paintedBitmap({99, 99}, 24, [&](int, int) { return kGreen; }));
