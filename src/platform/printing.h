@@ -75,10 +75,12 @@ private:
     JobProperties properties_;
     Size dotsPerInch_;
     bool hasColor_ = false;
-    /// The whole sheet as it is turned, in points.
+    /// The whole sheet as it is turned, in points as the page is written.
     Size sheet_;
-    /// In printer pixels, from the sheet's lower left corner.
-    Rect printable_;
+    /// The area that can be printed on, in printer pixels.
+    Size printable_;
+    /// How far its upper left corner lies right of and below the sheet's, where the printer's pixels begin.
+    Size inset_;
 };
 
 }  // namespace kv

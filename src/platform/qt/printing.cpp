@@ -23,10 +23,15 @@ namespace {
 
 constexpr int kPointsPerInch = 72;
 constexpr double kMetresPerInch = 0.0254;
+constexpr double kMillimetresPerInch = 25.4;
 /// For a queue that does not tell.
 constexpr Size kUsualDotsPerInch{300, 300};
 /// Qt makes several copies of an image that it writes, so a large picture goes out in bands.
 constexpr int kPixelsPerBand = 4 << 20;
+/// Some renderers paint every pixel that an image touches, so one that ends exactly on the edge of a printer
+/// pixel would take in a further row, and be stretched over it. Drawn smaller by this much of a printer pixel
+/// on each side, it covers exactly the pixels that it is placed on.
+constexpr double kHair = 1.0 / 1024;
 
 using Destination = std::unique_ptr<cups_dest_t, decltype([](cups_dest_t* one) {
                                         CUPS(cupsFreeDests)
@@ -57,6 +62,14 @@ QList<QPageSize> pageSizesOf(const QPrinterInfo& info) {
     return sizes.isEmpty() ? QList{QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)} : sizes;
 }
 
+/// The sheet in points, as exactly as the paper is defined. Qt rounds those that are measured in millimetres
+/// to whole points, and A4 with its 841.89 to 842.
+QSizeF pointsOf(const QPageSize& paper) {
+    return paper.definitionUnits() == QPageSize::Millimeter
+               ? paper.definitionSize() * kPointsPerInch / kMillimetresPerInch
+               : paper.size(QPageSize::Point);
+}
+
 /// What the printer cannot reach of a sheet, in points.
 QMarginsF marginsOf(const QPrinterInfo& info, const QPageSize& paper, Orientation orientation) {
     QPrinter printer(info);
@@ -82,7 +95,10 @@ bool drawPicture(QPainter& painter, const PrintJob& job, Size page) {
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setClipRect(0, 0, page.width, page.height);
     painter.translate(qt::toQt(job.target, page.height).topLeft());
-    painter.scale(double(job.target.width()) / size.width, double(job.target.height()) / size.height);
+    const double xScale = double(job.target.width()) / size.width;
+    const double yScale = double(job.target.height()) / size.height;
+    painter.scale(xScale, yScale);
+    const QMarginsF hair(kHair / xScale, kHair / yScale, kHair / xScale, kHair / yScale);
 
     const int rows = std::max(1, kPixelsPerBand / shown.width());
     for (int bottom = shown.bottom; bottom < shown.top; bottom += rows) {
@@ -91,7 +107,7 @@ bool drawPicture(QPainter& painter, const PrintJob& job, Size page) {
         QImage image(band.width(), band.height(), QImage::Format_RGB32);
         if (image.isNull()) return false;
         qt::drawInto(image, job.pixels, Rect::at(-band.corner(), size), Rect::at({}, band.size()));
-        painter.drawImage(qt::toQt(band, size.height), image);
+        painter.drawImage(QRectF(qt::toQt(band, size.height)) - hair, image);
     }
     return true;
 }
@@ -136,24 +152,27 @@ bool Printer::setProperties(const JobProperties& properties) {
     if (info.isNull() || paper == sizes.end()) return false;
 
     const bool upright = properties.orientation == Orientation::Portrait;
-    const QSize sheet = upright ? paper->sizePoints() : paper->sizePoints().transposed();
+    const QSize written = upright ? paper->sizePoints() : paper->sizePoints().transposed();
+    const QSizeF sheet = upright ? pointsOf(*paper) : pointsOf(*paper).transposed();
     const QMarginsF margins = marginsOf(info, *paper, properties.orientation);
     const auto across = [&](double points) { return points * dotsPerInch_.width / kPointsPerInch; };
-    const auto up = [&](double points) { return points * dotsPerInch_.height / kPointsPerInch; };
-    const Rect printable{int(std::ceil(across(margins.left()))), int(std::ceil(up(margins.bottom()))),
-                         int(across(sheet.width() - margins.right())),
-                         int(up(sheet.height() - margins.top()))};
-    if (printable.empty()) return false;
+    const auto down = [&](double points) { return points * dotsPerInch_.height / kPointsPerInch; };
+    // Counted from the upper left corner, where the printer's rows and columns begin.
+    const Size inset{int(std::ceil(across(margins.left()))), int(std::ceil(down(margins.top())))};
+    const Size printable{int(across(sheet.width() - margins.right())) - inset.width,
+                         int(down(sheet.height() - margins.bottom())) - inset.height};
+    if (printable.width <= 0 || printable.height <= 0) return false;
 
     properties_ = properties;
-    sheet_ = {sheet.width(), sheet.height()};
+    sheet_ = {written.width(), written.height()};
     printable_ = printable;
+    inset_ = inset;
     return true;
 }
 
 PrinterPage Printer::page() const {
     const auto perMetre = [](int perInch) { return int(std::lround(perInch / kMetresPerInch)); };
-    return {printable_.size(), {perMetre(dotsPerInch_.width), perMetre(dotsPerInch_.height)}};
+    return {printable_, {perMetre(dotsPerInch_.width), perMetre(dotsPerInch_.height)}};
 }
 
 bool Printer::print(const PrintJob& job) const {
@@ -168,10 +187,11 @@ bool Printer::print(const PrintJob& job) const {
 
     QPainter painter;
     if (!painter.begin(&writer)) return false;
-    painter.translate(0, sheet_.height);
+    // Whole printer pixels from the sheet's upper left corner, so that a picture at its own size covers them
+    // one for one.
     painter.scale(double(kPointsPerInch) / dotsPerInch_.width, double(kPointsPerInch) / dotsPerInch_.height);
-    painter.translate(printable_.left, -printable_.top);
-    return drawPicture(painter, job, printable_.size()) && painter.end() && file.error() == QFile::NoError &&
+    painter.translate(inset_.width, inset_.height);
+    return drawPicture(painter, job, printable_) && painter.end() && file.error() == QFile::NoError &&
            file.flush() && submit(qt::fromQt(file.fileName()), job);
 }
 

@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <filesystem>
 #include <iterator>
 #include <sstream>
@@ -33,8 +34,12 @@ enum Control {
     kCopies = 927,
     kBySize = 929,
     kByZoom = 930,
+    kCentre = 937,
+    kOwnSize = 938,
     kUseGamma = 941,
     kMoreGamma = 943,
+    kPaperOk = 961,
+    kPaper = 964,
     kAddTiles = 2103,
     kPrintTiles = 2109,
     kAllOpenPictures = 2135,
@@ -63,6 +68,15 @@ protected:
 void typeIn(Editor& editor, int id, const std::string& text) {
     editor.type(id, text);
     editor.key(Qt::Key_Tab);
+}
+
+/// In the job properties of the chosen queue.
+void choosePaper(Editor& editor, const QString& name) {
+    editor.click(kJobProperties);
+    const int line = qobject_cast<QComboBox*>(test::widgetOf(editor.control(kPaper)))->findText(name);
+    ASSERT_GE(line, 0) << name.toStdString();
+    editor.select(kPaper, line);
+    editor.click(kPaperOk);
 }
 
 TEST_F(Printing, EveryKindComesOutUprightAtItsPlaceAndSize) {
@@ -98,6 +112,25 @@ TEST_F(Printing, EveryKindComesOutUprightAtItsPlaceAndSize) {
         // The paper's margins, which cannot be printed on, are 6 mm at the sides and 13 mm below.
         EXPECT_THAT(figures, testing::ElementsAre(near(100), near(50), near(36), near(73), 1))
             << "job " << job;
+    }
+}
+
+TEST_F(Printing, APictureAtItsOwnSizeCoversThePrinterPixelsOneForOne) {
+    Editor editor(options);
+    editor.open(test::paintedBitmap({60, 40}, 8, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; }),
+                PicKind::Gray8);
+    int job = 0;
+    for (const char* paper : {"A4", "Letter"}) {
+        editor.choose(Cmd::Print);
+        choosePaper(editor, paper);
+        editor.click(kOwnSize);
+        editor.click(kCentre);
+        editor.click(kOk);
+        // At the printer's 600 dots per inch, anything but whole pixels would bring gray into the squares.
+        EXPECT_EQ(inspect(editor, ++job,
+                          "pdftoppm -r 600 -gray $job.pdf | convert - -trim -format '%w %h %k' info:"),
+                  "60 40 2")
+            << paper;
     }
 }
 
