@@ -7,23 +7,24 @@
 namespace kv {
 
 /// The program's general settings, with their defaults. They are read from the configuration once at the
-/// start, changed here directly, and stored once at exit.
+/// start, changed here directly, and stored once at exit. A switch is on when it is not 0; it is a whole
+/// number, so that a value written by hand, such as 2, is stored back as it was read.
 struct Settings {
     /// Actions kept for undo; 0 or less switches it off.
     int maxUndoSteps = 5;
-    bool zoomNewPicture = false;
-    bool safetyScroll = true;
-    bool useBubbleHelp = true;
-    bool closePanelByEsc = true;
-    bool pictureModifiedWarning = true;
-    bool maskModifiedWarning = false;
-    bool lassoModifiedWarning = false;
+    int zoomNewPicture = 0;
+    int safetyScroll = 1;
+    int useBubbleHelp = 1;
+    int closePanelByEsc = 1;
+    int pictureModifiedWarning = 1;
+    int maskModifiedWarning = 0;
+    int lassoModifiedWarning = 0;
 
     // What a new picture window starts with.
     Color defaultMaskColor = Color::rgb(255, 0, 0);
     std::uint8_t defaultMaskIntensity = 70;
-    bool defaultUseMask = true;
-    bool useTmpMask = true;
+    int defaultUseMask = 1;
+    int useTmpMask = 1;
     /// 1 the picture, 2 the mask.
     std::uint8_t showMaskPicture = 3;
 
@@ -31,7 +32,7 @@ struct Settings {
     Color foreground = kBlack;
     Color background = kWhite;
     /// Paint on the mask in black and white, not in the two colours above. Never stored.
-    bool maskPaintBlackWhite = true;
+    int maskPaintBlackWhite = 1;
     /// The channels that painting leaves alone: 1 hue, 2 saturation, 4 brightness. Stored, but never read
     /// back.
     int keepHsvMask = 0;
@@ -39,30 +40,30 @@ struct Settings {
     int brushStep = 10;
     int stampIntensity = 100;
     int lassoFillIntensity = 100;
-    bool lassoAntialias = false;
-    bool autoMask = false;
-    bool deleteMask = true;
+    int lassoAntialias = 0;
+    int autoMask = 0;
+    int deleteMask = 1;
     std::uint8_t bwThreshold = 128;
 
     // Which direct commands put their result into a new window.
-    bool newWinSizing = true;
-    bool newWinRotating = true;
-    bool newWinMirroring = true;
-    bool newWinLassoFilling = true;
-    bool newWinBrightness = true;
-    bool newWinConverting = true;
+    int newWinSizing = 1;
+    int newWinRotating = 1;
+    int newWinMirroring = 1;
+    int newWinLassoFilling = 1;
+    int newWinBrightness = 1;
+    int newWinConverting = 1;
 
     // Files.
     std::uint8_t jpegFactor = 75;
-    bool jpegProgressive = false;
-    bool writeOs2Bmps = true;
-    bool fileExpand = false;
-    bool pngAdam7 = false;
+    int jpegProgressive = 0;
+    int writeOs2Bmps = 1;
+    int fileExpand = 0;
+    int pngAdam7 = 0;
     /// -1 is the library's default.
     int pngCompression = -1;
-    bool pngBackground = false;
-    bool pngMaskToAlpha = true;
-    bool pngAlphaToMask = false;
+    int pngBackground = 0;
+    int pngMaskToAlpha = 1;
+    int pngAlphaToMask = 0;
 
     static Settings read(const Dictionary& config);
     void store(Dictionary& config) const;

@@ -119,14 +119,15 @@ Bitmap fittedMask(Bitmap loaded, Size size) {
 SaveResult writeLayer(const PictureWindow& window, Layer layer, const std::string& path, FileType type) {
     const Settings& s = settings();
     const WaitPointer waiting;
-    return saveBitmapFile(
-        path, type,
-        layer == Layer::Picture ? SavedPicture{window.picture, window.kind, window.palette, window.mask}
-                                : SavedPicture{window.mask, PicKind::Gray8},
-        {.bmp = {.version2 = s.writeOs2Bmps},
-         .jpeg = {.quality = s.jpegFactor, .progressive = s.jpegProgressive},
-         .png = {
-             .maskToAlpha = s.pngMaskToAlpha, .interlaced = s.pngAdam7, .compression = s.pngCompression}});
+    return saveBitmapFile(path, type,
+                          layer == Layer::Picture
+                              ? SavedPicture{window.picture, window.kind, window.palette, window.mask}
+                              : SavedPicture{window.mask, PicKind::Gray8},
+                          {.bmp = {.version2 = s.writeOs2Bmps != 0},
+                           .jpeg = {.quality = s.jpegFactor, .progressive = s.jpegProgressive != 0},
+                           .png = {.maskToAlpha = s.pngMaskToAlpha != 0,
+                                   .interlaced = s.pngAdam7 != 0,
+                                   .compression = s.pngCompression}});
 }
 
 void showSaveFailure(SaveResult result, Layer layer, const std::string& path) {
@@ -143,7 +144,7 @@ LoadResult readPictureFile(const std::string& path, WantedKind wanted) {
     LoadResult loaded =
         loadBitmapFile(path, {.wanted = wanted,
                               .alphaToMask = settings().pngAlphaToMask && wanted != WantedKind::Mask,
-                              .pngBackground = settings().pngBackground});
+                              .pngBackground = settings().pngBackground != 0});
     if (const char* key = reasonKey(loaded.error))
         showMessageBoxFormat(BoxStyle::Error, "NichtUnterstuetzteBildart", key, loaded.number);
     return loaded;

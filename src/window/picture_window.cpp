@@ -13,8 +13,8 @@ namespace kv {
 PictureWindow::PictureWindow(PictureContent content, std::string name)
     : PictureContent(std::move(content)),
       EditState{.displayBits = (settings().showMaskPicture & kMaskLayer) | kPictureLayer,
-                .useMask = settings().defaultUseMask,
-                .useTempMask = settings().useTmpMask},
+                .useMask = settings().defaultUseMask != 0,
+                .useTempMask = settings().useTmpMask != 0},
       fileName(std::move(name)),
       maskFileName(textOf("MASKFILENAME")),
       maskColor_(settings().defaultMaskColor),

@@ -33,7 +33,7 @@ TEST(ActionCommands, EachDoesItsWorkWhereItsSettingSays) {
         brightnessContrastBitmap(result, change, mask);
         return result;
     };
-    const std::tuple<int, bool&, Bitmap> cases[] = {
+    const std::tuple<int, int&, Bitmap> cases[] = {
         {Cmd::ConvertThreshold, s.newWinConverting, converted(PicKind::BlackWhite, {.threshold = 70})},
         {Cmd::ConvertDiffused, s.newWinConverting, converted(PicKind::BlackWhite, {70, true})},
         {Cmd::ConvertGray, s.newWinConverting, converted(PicKind::Gray8)},

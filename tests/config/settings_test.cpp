@@ -27,6 +27,41 @@ TEST(Settings, OddStoredValuesAreCutOrLimited) {
     EXPECT_EQ(Settings::read(stored).defaultMaskColor, Color::rgb(255, 128, 0));
 }
 
+TEST(Settings, SwitchesAreStoredBackAsTheyWereRead) {
+    const char* const switches[] = {"CONFIG_PNGADAM7",
+                                    "CONFIG_FILEEXPAND",
+                                    "CONFIG_PNGBACKGROUND",
+                                    "CONFIG_PNGMASK2ALPHA",
+                                    "CONFIG_PNGALPHA2MASK",
+                                    "SAFETYSCROLL",
+                                    "CONFIG_ZOOMNEWPIC",
+                                    "CONFIG_USETMPMASK",
+                                    "CONFIG_USEMASK",
+                                    "CONFIG_JPEGPROGRESSIVE",
+                                    "CONFIG_WRITEOS2BMPS",
+                                    "CONFIG_USEBUBBLEHELP",
+                                    "CONFIG_CLOSEPANELBYESC",
+                                    "CONFIG_AUTOMASK",
+                                    "CONFIG_DELMASK",
+                                    "CONFIG_LASSOLASSOANTIALIAS",
+                                    "CONFIG_NEWWINSIZING",
+                                    "CONFIG_NEWWINROTATING",
+                                    "CONFIG_NEWWINMIRROWING",
+                                    "CONFIG_NEWWINLASSOFILLING",
+                                    "CONFIG_NEWWINBRIGHTNESSETTING",
+                                    "CONFIG_NEWWINKONVERTING",
+                                    "CONFIG_PICMODIFIEDWARNING",
+                                    "CONFIG_MASKMODIFIEDWARNING",
+                                    "CONFIG_LASSOMODIFIEDWARNING"};
+    for (const char* value : {"2", "-1", "7", "-2147483648"}) {
+        Dictionary stored;
+        for (const char* key : switches) stored.setString(key, value);
+        Dictionary written;
+        Settings::read(stored).store(written);
+        for (const char* key : switches) EXPECT_STREQ(written.getString(key), value) << key;
+    }
+}
+
 /// The conversion letters of a printf format; a percent sign before a blank or the end is plain text.
 std::string conversionsOf(std::string_view text) {
     std::string letters;

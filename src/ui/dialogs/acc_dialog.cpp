@@ -142,7 +142,9 @@ void AccDialog::copyTables() {
 void AccDialog::storeTables() {
     ui().frameMenu->shortcuts = frameCopy_;
     ui().pictureMenu->shortcuts = pictureCopy_;
-    settings().closePanelByEsc = getCheckBox(kEscCloses);
+    // A stored value other than 1 stays as it was unless the box was changed.
+    if (getCheckBox(kEscCloses) != (settings().closePanelByEsc != 0))
+        settings().closePanelByEsc = getCheckBox(kEscCloses);
     ui().shortcutsChanged();
 }
 

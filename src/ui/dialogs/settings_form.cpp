@@ -37,7 +37,7 @@ bool SettingsForm::wmControl(const ControlEvent& event) {
 
 void SettingsForm::fillControls() {
     for (const SettingSwitch& each : contents_.switches)
-        setCheckBox(each.id, edited_.*each.setting == each.meaning);
+        setCheckBox(each.id, (edited_.*each.setting != 0) == each.meaning);
     for (const SettingNumber& each : contents_.numbers)
         std::visit([&](auto setting) { initSpinButton(each.id, each.range, edited_.*setting); },
                    each.setting);

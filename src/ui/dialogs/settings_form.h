@@ -7,11 +7,12 @@
 
 namespace kv {
 
-/// A check box or radio button, and the setting that it edits.
+/// A check box or radio button, and the setting that it edits. The control shows any value but 0 as on, and a
+/// click stores 0 or 1.
 struct SettingSwitch {
     int id;
-    bool Settings::*setting;
-    /// The setting's value while the control is on.
+    int Settings::*setting;
+    /// Whether the setting is on while the control is.
     bool meaning = true;
 };
 

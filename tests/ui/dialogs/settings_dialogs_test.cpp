@@ -29,6 +29,8 @@ enum Control {
     kLogo = 1584,
     kNewWindowOk = 1608,
     kNewWindowCancel = 1609,
+    kShortcutsOk = 5055,
+    kEscCloses = 5068,
 };
 
 /// A control, what the user types into it or else a click, and the setting that results.
@@ -149,6 +151,40 @@ TEST(SettingsDialogs, KeepWhatTheUserLeavesAlone) {
         editor.click(form.ok);
     }
     for (const auto& [key, value] : kept) EXPECT_EQ(storedValue(settings(), key), value) << key;
+}
+
+/// The mask display is a set of bits, not a switch.
+bool isSwitch(const Edit& edit) {
+    return !edit.typed && std::string_view(edit.key) != "CONFIG_SHOWMASKPIC";
+}
+
+TEST(SettingsDialogs, ShowAnySwitchButZeroAsOnAndKeepItsNumber) {
+    const auto run = [](const char* value) {
+        test::EditorOptions options;
+        for (const Form& form : kForms) {
+            for (const Edit& edit : form.edits)
+                if (isSwitch(edit)) options.config.emplace_back(edit.key, value);
+        }
+        options.config.emplace_back("CONFIG_NEWWINLASSOFILLING", value);
+        options.config.emplace_back("CONFIG_CLOSEPANELBYESC", value);
+        Editor editor(options);
+        std::string shown;
+        const auto look = [&](int id) { shown += Button(editor.control(id)).isChecked() ? '1' : '0'; };
+        for (const Form& form : kForms) {
+            editor.choose(form.command);
+            for (const Edit& edit : form.edits)
+                if (isSwitch(edit)) look(edit.id);
+            editor.click(form.ok);
+        }
+        editor.choose(Cmd::Shortcuts);
+        look(kEscCloses);
+        editor.click(kShortcutsOk);
+        for (const auto& [key, stored] : options.config)
+            EXPECT_EQ(storedValue(settings(), key.c_str()), std::stoi(stored)) << key;
+        return shown;
+    };
+    const std::string asOne = run("1");
+    for (const char* value : {"2", "-1", "7"}) EXPECT_EQ(run(value), asOne) << value;
 }
 
 TEST(SettingsDialog, DefaultResetsTheMaskColoursButNotTheLanguage) {
