@@ -69,9 +69,11 @@ void Dictionary::setInt(std::string_view key, int value) {
     setString(key, std::to_string(value));
 }
 
-std::optional<int> Dictionary::queryInt(std::string_view key) const {
-    const std::vector<int> numbers = leadingInts(getString(key), 1);
-    return numbers.empty() ? std::nullopt : std::optional(numbers[0]);
+bool Dictionary::queryInt(std::string_view key, int& number) const {
+    const char* text = getString(key);
+    if (!text) return false;
+    if (const std::vector<int> numbers = leadingInts(text, 1); !numbers.empty()) number = numbers[0];
+    return true;
 }
 
 void Dictionary::setColor(std::string_view key, Color color) {

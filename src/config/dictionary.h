@@ -27,9 +27,14 @@ public:
     std::string getStringDefault(std::string_view key, std::string_view fallback) const;
 
     void setInt(std::string_view key, int value);
-    /// The number at the start of the text, if there is one.
-    std::optional<int> queryInt(std::string_view key) const;
-    int getInt(std::string_view key, int fallback) const { return queryInt(key).value_or(fallback); }
+    /// False for an absent key. Otherwise true, and `number` takes the number at the start of the text; a
+    /// text that does not start with one leaves `number` as it was.
+    bool queryInt(std::string_view key, int& number) const;
+    /// The fallback for an absent key, and for a text that does not start with a number.
+    int getInt(std::string_view key, int fallback) const {
+        queryInt(key, fallback);
+        return fallback;
+    }
 
     void setColor(std::string_view key, Color color);
     Color getColor(std::string_view key, Color fallback) const;

@@ -52,11 +52,9 @@ std::optional<FileChoice> openFileDialog(const char* titleKey, const DialogMemor
 
 std::optional<FileChoice> saveFileDialog(Layer layer, const std::string& currentName, int type) {
     const DialogMemory& memory = layer == Layer::Picture ? kSaving : kMasks;
-    if (type < 0) {
-        const std::optional<int> own = config().queryInt(memory.typeKey);
-        if (const auto stored = own ? own : config().queryInt(kMasks.typeKey))
-            type = std::clamp(*stored, 0, kLastOfferedType);
-    }
+    // The picture's dialog falls back on the masks' type only when it has none of its own.
+    if (type < 0 && (config().queryInt(memory.typeKey, type) || config().queryInt(kMasks.typeKey, type)))
+        type = std::clamp(type, 0, kLastOfferedType);
     std::string name = fileNameOf(currentName);
     name = name.substr(0, name.rfind('.'));
     if (const FileTypeInfo* info = fileTypeInfo(FileType(type))) name += std::string(".") + info->extension;

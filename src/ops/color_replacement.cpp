@@ -78,13 +78,17 @@ constexpr int kLogLevel = 2;
 
 // Unlike all other colours, these two are stored as one number, 0x00BBGGRR.
 
+int storedForm(Color color) {
+    return color.blue << 16 | color.green << 8 | color.red;
+}
+
 Color storedColor(const char* key, Color fallback) {
-    const std::optional<int> number = config().queryInt(key);
-    return number ? Color::rgb(*number, *number >> 8, *number >> 16) : fallback;
+    const int number = config().getInt(key, storedForm(fallback));
+    return Color::rgb(number, number >> 8, number >> 16);
 }
 
 void storeColor(const char* key, Color color) {
-    config().setInt(key, color.blue << 16 | color.green << 8 | color.red);
+    config().setInt(key, storedForm(color));
 }
 
 std::string valuesText(Color color) {

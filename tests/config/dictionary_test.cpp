@@ -1,5 +1,6 @@
 #include "config/dictionary.h"
 
+#include <climits>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,33 @@ TEST(Dictionary, TypedValuesFallBackOrAreLimited) {
     EXPECT_EQ(values.getInt("Number", 5), 5);
     EXPECT_EQ(values.getColor("color", kWhite), Color::rgb(255, 0, 128));
     EXPECT_EQ(values.getColor("number", kWhite), kWhite);
+}
+
+TEST(Dictionary, AnIntegerIsTheNumberAtTheStartOfTheText) {
+    constexpr int kUntouched = 99;
+    const std::pair<const char*, int> cases[] = {
+        {"7", 7},
+        {" -12 pixels", -12},
+        {"+5", 5},
+        {"12abc", 12},
+        {"abc", kUntouched},
+        {"", kUntouched},
+        {"-", kUntouched},
+        {"- 3", kUntouched},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+    };
+    for (const auto& [text, expected] : cases) {
+        Dictionary values;
+        values.setString("key", text);
+        int number = kUntouched;
+        EXPECT_TRUE(values.queryInt("key", number)) << text;
+        EXPECT_EQ(number, expected) << text;
+        EXPECT_EQ(values.getInt("key", kUntouched), expected) << text;
+    }
+    int number = kUntouched;
+    EXPECT_FALSE(Dictionary().queryInt("key", number));
+    EXPECT_EQ(number, kUntouched);
 }
 
 TEST(Dictionary, AStoredPlaceAlwaysLiesOnTheScreen) {

@@ -124,6 +124,22 @@ TEST(PictureFiles, AFailedSaveKeepsTheOldFileAndClosingAsksAgain) {
     EXPECT_NE(editor.folder.read("photo.png"), old);
 }
 
+TEST(PictureFiles, SaveAsStartsWithThePicturesStoredTypeOrElseTheMasks) {
+    const std::pair<test::EditorOptions, const char*> cases[] = {
+        {{.config = {{"FILETYPE_FOR_MASK", "2"}}}, "PNG (*.PNG)"},
+        {{.config = {{"FILETYPE_FOR_SAVEPICTURE", "1"}, {"FILETYPE_FOR_MASK", "2"}}}, "JPEG (*.JPG)"},
+        // A stored text that is no number still counts as the picture's own type.
+        {{.config = {{"FILETYPE_FOR_SAVEPICTURE", "none"}, {"FILETYPE_FOR_MASK", "2"}}}, "BMP (*.BMP)"},
+        {{.config = {{"FILETYPE_FOR_SAVEPICTURE", "9"}}}, "IMG (*.IMG)"},
+    };
+    for (const auto& [options, filter] : cases) {
+        Editor editor(options);
+        editor.open(randomBitmap(9, 7, 24));
+        editor.choose(Cmd::SaveAs);
+        EXPECT_EQ(fileDialog(editor).selectedNameFilter(), filter);
+    }
+}
+
 TEST(PictureFiles, QuittingAsksFromTheOldestWindowAndACancelledSaveAsksAgain) {
     Editor editor({.config = {{"CONFIG_MASKMODIFIEDWARNING", "1"}}});
     editor.open(randomBitmap(9, 7, 1), PicKind::BlackWhite, "older").layerChanged(Layer::Picture);

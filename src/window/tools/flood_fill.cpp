@@ -18,14 +18,14 @@ constexpr int kMaskThresholdSwitch = 64;
 }  // namespace
 
 FloodFill::FloodFill() {
-    if (config().queryInt(kColorModeKey) == int(ColorMode::Rgb)) colorMode_ = ColorMode::Rgb;
+    if (config().getInt(kColorModeKey, int(colorMode_)) == int(ColorMode::Rgb)) colorMode_ = ColorMode::Rgb;
     setTolerance(config().getInt(kToleranceKey, tolerance_));
     setIntensity(config().getInt(kIntensityKey, intensity_));
     setMaskThreshold(config().getInt(kMaskThresholdKey, maskThreshold_));
-    if (const std::optional<int> switches = config().queryInt(kSwitchesKey)) {
-        channels_ = *switches & (kRgbChannels | kHsvChannels);
-        useMaskThreshold_ = (*switches & kMaskThresholdSwitch) != 0;
-    }
+    // -1, every switch on, as they start.
+    const int switches = config().getInt(kSwitchesKey, -1);
+    channels_ = switches & (kRgbChannels | kHsvChannels);
+    useMaskThreshold_ = (switches & kMaskThresholdSwitch) != 0;
 }
 
 FloodFill::~FloodFill() {

@@ -93,7 +93,9 @@ const Form kForms[] = {
 int storedValue(const Settings& from, const char* key) {
     Dictionary stored;
     from.store(stored);
-    return stored.queryInt(key).value();
+    int value = 0;
+    EXPECT_TRUE(stored.queryInt(key, value)) << key;
+    return value;
 }
 
 void apply(Editor& editor, const Edit& edit) {
