@@ -49,6 +49,8 @@ AccelTable AccelTable::parse(const std::string& text, const AccelTable& other) {
     AccelTable table;
     unsigned count = 0;
     std::sscanf(text.c_str(), "%4x %4x", &count, &table.codePage_);
+    // Every entry as it was read, also those that are dropped.
+    std::vector<Shortcut> read;
     std::size_t position = 0;
     for (unsigned i = 0; i < count; ++i, ++position) {
         position = text.find('>', position);
@@ -58,7 +60,10 @@ AccelTable AccelTable::parse(const std::string& text, const AccelTable& other) {
         std::sscanf(text.substr(position, kEntryLength).c_str(), ">%4hx %4hx %4hx<", &entry.flags, &entry.key,
                     &entry.command);
         const bool complete = entry.flags != 0 && entry.key != 0 && entry.command != 0;
-        if (complete && !table.findKeys(entry) && !other.findKeys(entry)) table.entries_.push_back(entry);
+        const bool repeated =
+            std::ranges::any_of(read, [&](const Shortcut& earlier) { return earlier.hasSameKeys(entry); });
+        read.push_back(entry);
+        if (complete && !repeated && !other.findKeys(entry)) table.entries_.push_back(entry);
     }
     return table;
 }

@@ -12,7 +12,8 @@ namespace kv {
 class AccelTable {
 public:
     /// Reads the stored form. A text with fewer entries than it announces gives an empty table. Incomplete
-    /// entries are dropped, and so are combinations that an earlier entry or the other table has.
+    /// entries are dropped, and so are combinations that the other table has or an earlier entry of the text,
+    /// even one that is dropped itself.
     static AccelTable parse(const std::string& text, const AccelTable& other);
     std::string toText() const;
 
