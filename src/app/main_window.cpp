@@ -31,7 +31,7 @@ void showBackdrop() {
         ditherRows(logo, dithered);
         logo = std::move(dithered);
     }
-    const std::string line = textOf("ID_COPYRIGHT") + " - " + textOf("ID_VERSION");
+    const std::string line = std::string(textOf("ID_COPYRIGHT")).append(" - ").append(textOf("ID_VERSION"));
     app().mainFrame.setBackdrop(viewOf(logo, Palette::cube()), {50, 50}, line, {20, 20}, panelFont());
 }
 

@@ -40,29 +40,32 @@ std::uint8_t Dictionary::hashKey(std::string_view key) {
     return std::uint8_t(std::accumulate(start.begin(), start.end(), 0));
 }
 
+Dictionary::Bucket::const_iterator Dictionary::find(const Bucket& bucket, std::string_view key) {
+    return std::ranges::find(bucket, key, [](const auto& entry) { return std::string_view(entry->key); });
+}
+
 void Dictionary::clear() {
     buckets_ = {};
 }
 
 void Dictionary::setString(std::string_view key, std::string_view value) {
-    auto& bucket = buckets_[hashKey(key)];
-    const auto entry = std::ranges::find(bucket, key, &DictionaryEntry::key);
-    if (entry == bucket.end()) {
-        bucket.push_back({std::string(key), std::string(value)});
+    Bucket& bucket = buckets_[hashKey(key)];
+    if (const auto entry = find(bucket, key); entry != bucket.end()) {
+        (*entry)->value = value;
     } else {
-        entry->value = value;
+        bucket.push_back(std::make_unique<DictionaryEntry>(std::string(key), std::string(value)));
     }
 }
 
 const char* Dictionary::getString(std::string_view key) const {
-    const auto& bucket = buckets_[hashKey(key)];
-    const auto entry = std::ranges::find(bucket, key, &DictionaryEntry::key);
-    return entry == bucket.end() ? nullptr : entry->value.c_str();
+    const Bucket& bucket = buckets_[hashKey(key)];
+    const auto entry = find(bucket, key);
+    return entry == bucket.end() ? nullptr : (*entry)->value.c_str();
 }
 
-std::string Dictionary::getStringDefault(std::string_view key, std::string_view fallback) const {
+std::string_view Dictionary::getStringDefault(std::string_view key, std::string_view fallback) const {
     const char* value = getString(key);
-    return std::string(value ? value : fallback);
+    return value ? value : fallback;
 }
 
 void Dictionary::setInt(std::string_view key, int value) {

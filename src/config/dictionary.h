@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,11 @@ public:
     void clear();
 
     void setString(std::string_view key, std::string_view value);
-    /// Null for an absent key. Valid until the dictionary is changed.
+    /// Null for an absent key. The text stays where it is until its key is set again or the dictionary is
+    /// cleared; setting other keys does not move it.
     const char* getString(std::string_view key) const;
-    std::string getStringDefault(std::string_view key, std::string_view fallback) const;
+    /// As `getString`, or the fallback itself for an absent key.
+    std::string_view getStringDefault(std::string_view key, std::string_view fallback) const;
 
     void setInt(std::string_view key, int value);
     /// False for an absent key. Otherwise true, and `number` takes the number at the start of the text; a
@@ -50,11 +53,15 @@ private:
         std::string value;
     };
 
+    using Bucket = std::vector<std::unique_ptr<DictionaryEntry>>;
+
     static std::uint8_t hashKey(std::string_view key);
+    static Bucket::const_iterator find(const Bucket& bucket, std::string_view key);
     void load();
 
-    /// The file lists the entries bucket by bucket, each in the order of their first setting.
-    std::array<std::vector<DictionaryEntry>, 256> buckets_;
+    /// The file lists the entries bucket by bucket, each in the order of their first setting. An entry has a
+    /// block of its own, so that its text stays in place while the bucket grows.
+    std::array<Bucket, 256> buckets_;
     std::string path_;
 };
 

@@ -66,8 +66,8 @@ bool Dictionary::save() const {
     FileReplacement file(path_);
     file.write(kHeader);
     for (const auto& bucket : buckets_) {
-        for (const auto& [key, value] : bucket)
-            file.write(shifted(quoted(key) + '=' + quoted(value) + '\n', kScrambleOffset));
+        for (const auto& entry : bucket)
+            file.write(shifted(quoted(entry->key) + '=' + quoted(entry->value) + '\n', kScrambleOffset));
     }
     return file.commit();
 }

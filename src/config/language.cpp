@@ -22,7 +22,7 @@ Dictionary makeLanguageTexts(int language) {
     return texts;
 }
 
-std::string textOf(std::string_view key) {
+std::string_view textOf(std::string_view key) {
     return settings().languageTexts.getStringDefault(key, key);
 }
 

@@ -17,13 +17,15 @@ std::span<const LanguageRow> languageTable();
 
 Dictionary makeLanguageTexts(int language);
 
-/// The text of a key in the chosen language; the key itself when there is none.
-std::string textOf(std::string_view key);
+/// The text of a key in the chosen language, as the language texts keep it; the key itself when there is
+/// none. The language texts are made once, at the start, and stay until the end.
+std::string_view textOf(std::string_view key);
 
 /// The text of a key, taken as a printf format.
 template <typename... Arguments>
 std::string formatText(std::string_view key, Arguments... arguments) {
-    return format(textOf(key).c_str(), arguments...);
+    if (const char* text = settings().languageTexts.getString(key)) return format(text, arguments...);
+    return format(std::string(key).c_str(), arguments...);
 }
 
 }  // namespace kv

@@ -54,7 +54,7 @@ void forEachSetting(SomeSettings& s, Visit visit) {
 
 Font storedFont(const FontKeys& keys, int largestSize) {
     const Font fallback = defaultFont();
-    return {config().getStringDefault(keys.face, fallback.face),
+    return {std::string(config().getStringDefault(keys.face, fallback.face)),
             std::clamp(config().getInt(keys.size, fallback.size), kSmallestFontSize, largestSize)};
 }
 

@@ -7,8 +7,9 @@
 namespace kv {
 
 std::optional<FileChoice> chooseFile(FileRequest request) {
+    // Copied before it is assigned: without a language text, the text is the key itself.
     for (std::string* text : {&request.title, &request.acceptText, &request.optionsText})
-        *text = textOf(*text);
+        *text = std::string(textOf(*text));
     if (!directoryExists(request.directory)) request.directory.clear();
     const OtherDialogsDisabled others;
     return runFileDialog(request);

@@ -19,7 +19,7 @@ struct DialogMemory {
     std::string ConfigState::*lastDirectory;
 
     std::string directory() const {
-        return config().getStringDefault(directoryKey, settings().*lastDirectory);
+        return std::string(config().getStringDefault(directoryKey, settings().*lastDirectory));
     }
 
     void remember(const std::string& path, FileType type) const {

@@ -47,7 +47,7 @@ struct TextSetting {
     const char* key;
     const char* fallback;
 
-    std::string stored() const { return config().getStringDefault(key, fallback); }
+    std::string stored() const { return std::string(config().getStringDefault(key, fallback)); }
 };
 
 constexpr TextSetting kProgramSetting{kProgram, "CONFIG_SCANPRG", R"(D:\OS2\CMD.EXE)"};

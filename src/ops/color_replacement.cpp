@@ -92,7 +92,7 @@ void storeColor(const char* key, Color color) {
 }
 
 std::string valuesText(Color color) {
-    return format("%s:%3d %3d %3d", textOf("RGB").c_str(), color.red, color.green, color.blue);
+    return std::string(textOf("RGB")) + format(":%3d %3d %3d", color.red, color.green, color.blue);
 }
 
 }  // namespace

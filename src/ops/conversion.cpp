@@ -42,7 +42,7 @@ bool convertPicture(PictureWindow& window, Destination destination, PicKind kind
     return runOperation(window, destination, {.work = convert, .modifies = kPictureLayer});
 }
 
-std::string kindText(PicKind kind) {
+std::string_view kindText(PicKind kind) {
     switch (kind) {
         case PicKind::BlackWhite: return textOf("STR_BITMAP");
         case PicKind::Gray8: return textOf("STR_GRAUBILD");

@@ -15,7 +15,7 @@ inline bool convertPictureDithered(PictureWindow& window, Destination destinatio
 }
 
 /// A kind as a list offers it.
-std::string kindText(PicKind kind);
+std::string_view kindText(PicKind kind);
 
 class ConvertDialog : public OperationDialog {
 public:

@@ -46,7 +46,7 @@ constexpr double kBitsPerMegabyte = 8 << 20;
 EmptyWindowDialog::EmptyWindowDialog() : ModalDialog(kControls) {}
 
 void EmptyWindowDialog::initDialog() {
-    window().list(kKind).setItems({kindText(kKinds[0]), kindText(kKinds[1])});
+    window().list(kKind).setItems({std::string(kindText(kKinds[0])), std::string(kindText(kKinds[1]))});
     window().list(kKind).select(kLines.clamp(config().getInt(kKindKey, kDefaultLine)));
     initSpinButton(kWidth, kLengths, config().getInt(kWidthKey, kDefaultSize.width));
     initSpinButton(kHeight, kLengths, config().getInt(kHeightKey, kDefaultSize.height));
@@ -75,7 +75,8 @@ int EmptyWindowDialog::chosenLine() const {
 void EmptyWindowDialog::showMemoryEstimate() const {
     const Size size = chosenSize();
     const double bits = double(size.width) * size.height * bitsPerPixelOf(kKinds[chosenLine()]);
-    setItemText(kMemory, format("%s%4.2lf MB", textOf("speicherbedarf: ").c_str(), bits / kBitsPerMegabyte));
+    setItemText(kMemory,
+                std::string(textOf("speicherbedarf: ")) + format("%4.2lf MB", bits / kBitsPerMegabyte));
 }
 
 void EmptyWindowDialog::accept() const {

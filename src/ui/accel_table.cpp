@@ -9,9 +9,11 @@ namespace kv {
 namespace {
 
 /// The name is also its own language key.
-std::string virtualKeyName(VirtualKey key) {
-    if (key >= VirtualKey::F1 && key <= VirtualKey::F24)
-        return format("F%d", int(key) - int(VirtualKey::F1) + 1);
+std::string_view virtualKeyName(VirtualKey key) {
+    constexpr std::string_view kFunctionKeys[] = {"F1",  "F2",  "F3",  "F4",  "F5",  "F6",  "F7",  "F8",
+                                                  "F9",  "F10", "F11", "F12", "F13", "F14", "F15", "F16",
+                                                  "F17", "F18", "F19", "F20", "F21", "F22", "F23", "F24"};
+    if (key >= VirtualKey::F1 && key <= VirtualKey::F24) return kFunctionKeys[int(key) - int(VirtualKey::F1)];
     switch (key) {
         case VirtualKey::Backspace: return "Backspace";
         case VirtualKey::Tab: return "Tab";
@@ -34,7 +36,8 @@ std::string virtualKeyName(VirtualKey key) {
 std::string keyName(const Shortcut& shortcut) {
     if (shortcut.flags & Shortcut::kChar)
         return shortcut.key > ' ' && shortcut.key <= '~' ? format("%c", std::toupper(shortcut.key)) : "";
-    return shortcut.flags & Shortcut::kVirtualKey ? textOf(virtualKeyName(VirtualKey(shortcut.key))) : "";
+    return std::string(
+        shortcut.flags & Shortcut::kVirtualKey ? textOf(virtualKeyName(VirtualKey(shortcut.key))) : "");
 }
 
 template <typename Predicate>
@@ -93,8 +96,9 @@ void AccelTable::removeKeys(const Shortcut& keys) {
 
 std::string accelText(const Shortcut& shortcut) {
     std::string text;
-    const auto add = [&](const std::string& name) {
-        text += text.empty() || name.empty() ? name : '+' + name;
+    const auto add = [&](std::string_view name) {
+        if (!text.empty() && !name.empty()) text += '+';
+        text += name;
     };
     if (shortcut.flags & Shortcut::kAlt) add(textOf("Alt"));
     if (shortcut.flags & Shortcut::kControl) add(textOf("Ctrl"));

@@ -17,7 +17,7 @@ bool isMet(std::uint32_t conditions, const MenuContext& context) {
 
 Menu::Menu(std::vector<MenuItem> items, std::string shortcutKey, std::string_view defaultShortcuts,
            const Menu* other)
-    : shortcuts(AccelTable::parse(config().getStringDefault(shortcutKey, defaultShortcuts),
+    : shortcuts(AccelTable::parse(std::string(config().getStringDefault(shortcutKey, defaultShortcuts)),
                                   other ? other->shortcuts : AccelTable())),
       items_(std::move(items)),
       shortcutKey_(std::move(shortcutKey)) {}
@@ -71,7 +71,7 @@ bool Menu::isEnabled(int id, const MenuContext& context) const {
 std::optional<std::string> Menu::itemText(int id) const {
     if (const auto text = unmanagedTexts_.find(id); text != unmanagedTexts_.end()) return text->second;
     const MenuItem* item = find(id);
-    return item ? std::optional(textOf(item->key)) : std::nullopt;
+    return item ? std::optional<std::string>(textOf(item->key)) : std::nullopt;
 }
 
 std::string Menu::helpKey(int id) const {

@@ -29,7 +29,7 @@ void PanelPage::show() {
     ui().globalDialog->showPage(*this);
 }
 
-std::string PanelPage::getTitle() const {
+std::string_view PanelPage::getTitle() const {
     return textOf(controlTable().front().key);
 }
 

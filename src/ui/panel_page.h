@@ -11,7 +11,7 @@ public:
 
     /// Brings the tool options to the front, with this page in them. The keyboard stays where it is.
     virtual void show();
-    std::string getTitle() const;
+    std::string_view getTitle() const;
 
 protected:
     void close() override;

@@ -41,7 +41,7 @@ void returnFocusToPicture() {
 }
 
 std::string nextNewWindowName() {
-    return textOf("neu_") + std::to_string(workspace().newWindowCounter++);
+    return std::string(textOf("neu_")) + std::to_string(workspace().newWindowCounter++);
 }
 
 }  // namespace kv

@@ -59,6 +59,24 @@ TEST(Dictionary, AnIntegerIsTheNumberAtTheStartOfTheText) {
     EXPECT_EQ(number, kUntouched);
 }
 
+TEST(Dictionary, ATextStaysInPlaceUntilItsKeyIsSetAgain) {
+    // Keys that share their first 20 characters share a bucket, which grows as they come.
+    const std::string prefix(20, 'k');
+    Dictionary values;
+    values.setString(prefix, "short");
+    const char* text = values.getString(prefix);
+    const std::string_view view = values.getStringDefault(prefix, "fallback");
+    for (int i = 0; i < 1000; ++i) values.setString(prefix + std::to_string(i), std::to_string(i));
+    EXPECT_EQ(values.getString(prefix), text);
+    EXPECT_EQ(view.data(), text);
+    EXPECT_EQ(view, "short");
+    EXPECT_STREQ(values.getString(prefix + "999"), "999");
+
+    const std::string_view fallback = "fallback";
+    EXPECT_EQ(values.getStringDefault("absent", fallback).data(), fallback.data());
+    EXPECT_EQ(values.getStringDefault(prefix.substr(0, 19), fallback), fallback);
+}
+
 TEST(Dictionary, AStoredPlaceAlwaysLiesOnTheScreen) {
     const std::pair<const char*, std::optional<Rect>> cases[] = {
         {"0.9 0.9 0.5 0.5", Rect{512, 384, 1024, 768}},

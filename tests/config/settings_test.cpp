@@ -62,6 +62,18 @@ TEST(Settings, SwitchesAreStoredBackAsTheyWereRead) {
     }
 }
 
+TEST(LanguageTexts, AreLookedUpWhereTheyAreKept) {
+    ConfigState state;
+    state.languageTexts = makeLanguageTexts(kGerman);
+    EXPECT_EQ(textOf("Ctrl"), "Strg");
+    EXPECT_EQ(textOf("Ctrl").data(), state.languageTexts.getString("Ctrl"));
+    const std::string_view missing = "PRT_Gamma:%2.1f";
+    EXPECT_EQ(textOf(missing).data(), missing.data());
+
+    EXPECT_EQ(formatText("breite:%ld  hoehe:%ld", 3L, 4L), "Breite:3  Höhe:4");
+    EXPECT_EQ(formatText(missing, 1.5), "PRT_Gamma:1.5");
+}
+
 /// The conversion letters of a printf format; a percent sign before a blank or the end is plain text.
 std::string conversionsOf(std::string_view text) {
     std::string letters;

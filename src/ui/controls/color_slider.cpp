@@ -75,8 +75,9 @@ int ColorSlider::thumbHeight() const {
 
 std::string ColorSlider::valueText() const {
     const ChannelTraits& traits = traitsOf(channel_);
-    return format("%s: %3d%s", settings().languageTexts.getStringDefault(traits.nameKey, "").c_str(),
-                  getValue() * traits.highestShown / traits.highest, traits.unit);
+    const char* name = settings().languageTexts.getString(traits.nameKey);
+    return format("%s: %3d%s", name ? name : "", getValue() * traits.highestShown / traits.highest,
+                  traits.unit);
 }
 
 int ColorSlider::arrowStep() const {

@@ -41,7 +41,8 @@ void GammaSlider::setVisible(bool visible) {
 }
 
 std::string GammaSlider::valueText() const {
-    return visible_ ? formatText(keys_.shown, gamma()) : textOf(keys_.hidden);
+    if (visible_) return formatText(keys_.shown, gamma());
+    return std::string(textOf(keys_.hidden));
 }
 
 }  // namespace kv

@@ -27,7 +27,7 @@ std::string keyOfBrush(int index) {
 }
 
 BrushParams storedParams(int index) {
-    const std::vector<int> values = leadingInts(config().getStringDefault(keyOfBrush(index), "").c_str(), 4);
+    const std::vector<int> values = leadingInts(config().getString(keyOfBrush(index)), 4);
     if (values.size() != 4) return kDefaultBrushes[index];
     return {values[0] == 0 ? BrushForm::Square : BrushForm::Circle, values[1], values[2], values[3]};
 }
