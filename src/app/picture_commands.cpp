@@ -34,6 +34,11 @@ void chooseMaskColor(PictureWindow& window) {
     if (const std::optional<Color> color = chooseColor(window.maskColor())) window.setMaskColor(*color);
 }
 
+/// Only a new zoom is set: setting the same one again would move the view onto the pixel at its centre.
+void zoomTo(PictureWindow& window, ZoomFactor zoom) {
+    if (zoom != window.zoom) window.setZoom(zoom);
+}
+
 // Each of these ignores the commands of the other menus.
 
 void runFileCommand(PictureWindow& window, int id) {
@@ -93,9 +98,9 @@ void runEditCommand(PictureWindow& window, int id) {
 
 void runViewCommand(PictureWindow& window, int id) {
     switch (id) {
-        case Cmd::ZoomOut: return window.setZoom(zoomedOut(window.zoom));
+        case Cmd::ZoomOut: return zoomTo(window, zoomedOut(window.zoom));
         case Cmd::Zoom100: return window.setZoom({});
-        case Cmd::ZoomIn: return window.setZoom(zoomedIn(window.zoom));
+        case Cmd::ZoomIn: return zoomTo(window, zoomedIn(window.zoom));
         case Cmd::FitWindow: return window.fitFrameToPicture();
         case Cmd::FitPicture: return window.zoomToFit(PictureWindow::Enlarge::Yes);
         case Cmd::ShowPicture: return window.setEditMode({.displayBits = kPictureLayer});

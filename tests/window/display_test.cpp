@@ -107,6 +107,29 @@ TEST(Display, ZoomStepsEndAt64AndFittingMayGoBeyond) {
     EXPECT_EQ(window.zoom.up, window.clientSize().height / 2);
 }
 
+TEST(Display, AZoomStepPastTheEndLeavesTheViewAlone) {
+    Editor editor;
+    PictureWindow& large = editor.open(randomBitmap(50, 50, 24));
+    large.setZoom({64, 1});
+    PictureWindow& tiny = editor.open(randomBitmap(2, 2, 24));
+    tiny.frame().setRect(Rect::at({}, {400, 400}));
+    editor.choose(Cmd::FitPicture);
+    ASSERT_GT(tiny.zoom.up, 64);
+    tiny.frame().setRect(Rect::at({}, {150, 150}));
+
+    for (PictureWindow* window : {&large, &tiny}) {
+        window->frame().select();
+        window->onScroll({Axis::Horizontal, ScrollAction::Track, 1});
+        window->onScroll({Axis::Vertical, ScrollAction::Track, 0});
+        const Point scrolled = window->scroll();
+        ASSERT_GT(scrolled.x, 0);
+        editor.key(Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(window->scroll(), scrolled) << zoomText(window->zoom);
+        editor.choose(Cmd::ZoomIn);
+        EXPECT_EQ(window->scroll(), scrolled) << zoomText(window->zoom);
+    }
+}
+
 TEST(Display, ScrollsByLinesPagesAndPositions) {
     Editor editor;
     PictureWindow& window = editor.open(Bitmap::filled({3000, 3000}, 0));
