@@ -18,7 +18,8 @@ bool isInside(const PictureWindow& window, Point point) {
     return Rect::at({}, window.clientSize()).contains(point);
 }
 
-Pointer pointerOf(Tool tool, InputState keys, bool overLasso) {
+/// Nothing where the tool leaves the pointer as it is.
+std::optional<Pointer> pointerOf(Tool tool, InputState keys, const Lasso& lasso, Point pixel) {
     const bool aboutToTake = keys.ctrl && !keys.button1;
     switch (tool) {
         case Tool::Brush:
@@ -31,7 +32,9 @@ Pointer pointerOf(Tool tool, InputState keys, bool overLasso) {
         case Tool::ColorText: return aboutToTake ? Pointer::PickColor : Pointer::Arrow;
         case Tool::FloodFill: return aboutToTake ? Pointer::PickColor : Pointer::FloodFill;
         case Tool::Zoom: return keys.ctrl ? Pointer::ZoomOut : Pointer::ZoomIn;
-        case Tool::LassoMove: return overLasso ? Pointer::Move : Pointer::Arrow;
+        case Tool::LassoMove:
+            if (lasso.path().empty() || !lasso.isClosed()) return std::nullopt;
+            return lasso.boundingBox().contains(pixel) ? Pointer::Move : Pointer::Arrow;
         default: return Pointer::Arrow;
     }
 }
@@ -92,9 +95,8 @@ void showToolAt(PictureWindow& window, Point point, InputState keys) {
     window.pointerAt = point;
     const Tool tool = workspace().toolPanel->currentTool();
     const Point pixel = window.windowToPicture(point);
-    const bool overLasso =
-        tool == Tool::LassoMove && window.lasso.isClosed() && window.lasso.boundingBox().contains(pixel);
-    window.canvas().setPointer(pointerOf(tool, keys, overLasso));
+    if (const std::optional<Pointer> pointer = pointerOf(tool, keys, window.lasso, pixel))
+        window.canvas().setPointer(*pointer);
     if (!hidesOutline(tool, keys)) drawToolOutline(window, tool, pixel);
 }
 

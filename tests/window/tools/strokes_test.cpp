@@ -291,6 +291,22 @@ TEST_F(Strokes, RubberBandsScrollAtTheEdge) {
     }
 }
 
+TEST_F(Strokes, TheMoveLassoLeavesThePointerAloneWithoutAClosedLasso) {
+    use(Tool::FloodFill);
+    editor.move(canvas, {30, 30});
+    use(Tool::LassoMove);
+    editor.move(canvas, {31, 30});
+    EXPECT_EQ(pointer(), Pointer::FloodFill);
+
+    giveLasso();
+    window().lasso.open();
+    editor.move(canvas, {30, 30});
+    EXPECT_EQ(pointer(), Pointer::FloodFill);
+    ASSERT_TRUE(window().lasso.close(kSize));
+    editor.move(canvas, {31, 30});
+    EXPECT_EQ(pointer(), Pointer::Move);
+}
+
 TEST_F(Strokes, PointerAndOutlineFollowCtrlWithoutAMove) {
     struct Case {
         Tool tool;
