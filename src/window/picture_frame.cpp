@@ -109,6 +109,7 @@ void PictureWindow::placeThumbnail(Point corner) {
 
 void cascadeWindows(CascadeStep step) {
     Workspace& work = workspace();
+    if (work.windowList.count() == 0) return;
     work.cascadePosition = {};
     work.arranging = true;
     for (PictureWindow* window : windowsFromTheBack()) {

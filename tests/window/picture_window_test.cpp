@@ -52,6 +52,19 @@ TEST(PictureWindows, AClickActivatesAndCascadingKeepsTheOrder) {
     EXPECT_EQ(app().activePicture, &back);
 }
 
+TEST(PictureWindows, CascadingWithoutAWindowKeepsThePlaceOfTheNext) {
+    Editor editor;
+    editor.open(randomBitmap(200, 150, 24));
+    editor.choose(Cmd::Close);
+    ASSERT_EQ(app().windowList.count(), 0);
+    const Point place = app().cascadePosition;
+    ASSERT_NE(place, Point{});
+    for (const int command : {Cmd::Cascade, Cmd::AllSamePosition}) {
+        editor.choose(command);
+        EXPECT_EQ(app().cascadePosition, place) << command;
+    }
+}
+
 TEST(PictureWindows, NeverLendTheMainWindowTheTitleAndButtonsOfAPictureBehind) {
     Editor editor;
     PictureWindow& first = editor.open(randomBitmap(300, 200, 24));
