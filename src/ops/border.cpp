@@ -57,7 +57,8 @@ bool addBorder(PictureWindow& window, Destination destination, const Borders& bo
         content.lasso.move({borders.west, borders.south});
         return replaceLayers(content, bordered);
     };
-    return runOperation(window, destination, {.work = add, .keepsFileType = true, .takesOpenLasso = true});
+    return runOperation(window, destination,
+                        {.work = add, .keepsFileType = true, .takesOpenLasso = true, .numbersFirst = true});
 }
 
 BorderDialog::BorderDialog()

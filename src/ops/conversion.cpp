@@ -39,7 +39,8 @@ bool convertPicture(PictureWindow& window, Destination destination, PicKind kind
         }
         return bool(content.picture);
     };
-    return runOperation(window, destination, {.work = convert, .modifies = kPictureLayer});
+    return runOperation(window, destination,
+                        {.work = convert, .modifies = kPictureLayer, .numbersFirst = true});
 }
 
 std::string_view kindText(PicKind kind) {

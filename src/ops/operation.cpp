@@ -14,8 +14,7 @@ PictureWindow* runInPlace(PictureWindow& window, PictureContent content, const O
 }
 
 PictureWindow* runIntoNewWindow(const PictureWindow& source, PictureContent content,
-                                const Operation& operation) {
-    std::string name = nextNewWindowName();
+                                const Operation& operation, std::optional<std::string> name) {
     if (!source.lasso.isValid() && !operation.takesOpenLasso) content.lasso = {};
     const auto unshared = [&](Layer which) {
         const Bitmap& layer = content.layer(which);
@@ -23,7 +22,8 @@ PictureWindow* runIntoNewWindow(const PictureWindow& source, PictureContent cont
     };
     if (!operation.work(content) || !replaceLayers(content, unshared)) return nullptr;
 
-    PictureWindow& result = createPictureWindow(std::move(content), std::move(name));
+    PictureWindow& result =
+        createPictureWindow(std::move(content), name ? std::move(*name) : nextNewWindowName());
     if (operation.keepsFileType) result.pictureFileType = source.pictureFileType;
     result.setModified(operation.modifies & result.presentLayers(), true);
     return &result;
@@ -33,10 +33,13 @@ PictureWindow* runIntoNewWindow(const PictureWindow& source, PictureContent cont
 
 PictureWindow* runOperation(PictureWindow& window, Destination destination, const Operation& operation) {
     const WaitPointer wait;
+    std::optional<std::string> name;
+    if (destination == Destination::NewWindow && operation.numbersFirst) name = nextNewWindowName();
     std::optional<PictureContent> content = window.share();
     if (!content) return nullptr;
-    return destination == Destination::InPlace ? runInPlace(window, std::move(*content), operation)
-                                               : runIntoNewWindow(window, std::move(*content), operation);
+    return destination == Destination::InPlace
+               ? runInPlace(window, std::move(*content), operation)
+               : runIntoNewWindow(window, std::move(*content), operation, std::move(name));
 }
 
 bool replaceLayers(PictureContent& content, const std::function<Bitmap(Layer)>& make) {

@@ -26,6 +26,9 @@ struct Operation {
     bool keepsFileType = false;
     /// A new window also gets a lasso that is still being drawn.
     bool takesOpenLasso = false;
+    /// A new window's number is taken before anything can fail, and so used up by a failure too. Otherwise
+    /// it is taken once the result is there.
+    bool numbersFirst = false;
 };
 
 /// Gives the window that shows the result. On failure that is null, and nothing has changed. A new window

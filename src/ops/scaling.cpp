@@ -97,10 +97,6 @@ double percentOf(int length, int percent) {
 }  // namespace
 
 bool scalePicture(PictureWindow& window, Destination destination, Size size) {
-    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide) {
-        showOutOfMemory();
-        return false;
-    }
     const auto scaled = [&](Layer layer) {
         const Bitmap& source = window.layer(layer);
         // The mean of two palette indices would be an unrelated colour.
@@ -109,13 +105,17 @@ bool scalePicture(PictureWindow& window, Destination destination, Size size) {
         return (averages ? resampleBitmap : resampleNearest)(source, result) ? result : Bitmap();
     };
     const auto scale = [&](PictureContent& content) {
+        if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide) {
+            showOutOfMemory();
+            return false;
+        }
         if (window.lasso.isValid()) {
             content.lasso.scale(double(size.width) / window.picture.width,
                                 double(size.height) / window.picture.height);
         }
         return replaceLayers(content, scaled);
     };
-    return runOperation(window, destination, {.work = scale, .keepsFileType = true});
+    return runOperation(window, destination, {.work = scale, .keepsFileType = true, .numbersFirst = true});
 }
 
 Size halvedSize(Size size) {

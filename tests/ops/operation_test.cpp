@@ -54,19 +54,23 @@ PictureWindow& openWithAllLayers(Editor& editor) {
     return window;
 }
 
+/// When a result window's number is taken, and so used up even if the operation then fails.
+enum class Numbered { WithTheWindow, BeforeThePixels, EvenInPlace };
+
 struct Case {
     const char* name;
     bool (*run)(PictureWindow&, Destination);
     int modifies;
+    Numbered numbered = Numbered::WithTheWindow;
 };
 
 const Case kCases[] = {
     {"to gray",
      [](PictureWindow& w, Destination to) { return convertPictureDithered(w, to, PicKind::Gray8); },
-     kPictureLayer},
+     kPictureLayer, Numbered::EvenInPlace},
     {"to black/white",
      [](PictureWindow& w, Destination to) { return convertPictureDithered(w, to, PicKind::BlackWhite); },
-     kPictureLayer},
+     kPictureLayer, Numbered::EvenInPlace},
     {"rotate", [](PictureWindow& w, Destination to) { return rotatePicture(w, to, 30); }, kAllLayers},
     {"mirror", [](PictureWindow& w, Destination to) { return mirrorPicture(w, to, Mirror::Vertical); },
      kAllLayers},
@@ -74,12 +78,12 @@ const Case kCases[] = {
      [](PictureWindow& w, Destination to) {
          return addBorder(w, to, {1, 2, -3, 4});
      },
-     kAllLayers},
+     kAllLayers, Numbered::BeforeThePixels},
     {"scale",
      [](PictureWindow& w, Destination to) {
          return scalePicture(w, to, {13, 50});
      },
-     kAllLayers},
+     kAllLayers, Numbered::BeforeThePixels},
     {"brighten",
      [](PictureWindow& w, Destination to) {
          return applyBrightnessContrast(w, to, {Layer::Picture, true}, {20, 30});
@@ -129,9 +133,10 @@ TEST(Operation, GivesTheSameResultInANewWindowAsInPlaceWhereOneUndoTakesItBack) 
 
 /// False when the operation needs fewer allocations than that, and so went through.
 bool expectHarmlessFailure(Editor& editor, PictureWindow& window, const std::function<bool()>& operation,
-                           int allocation) {
+                           int allocation, bool usesUpANumber) {
     const Snapshot before(window);
     const int windows = app().windowList.count();
+    const int number = app().newWindowCounter;
     const int blocks = memoryManager().blockCount();
     bool done = false;
     bool failed = false;
@@ -153,6 +158,7 @@ bool expectHarmlessFailure(Editor& editor, PictureWindow& window, const std::fun
     EXPECT_FALSE(window.menuContext().canUndo);
     EXPECT_EQ(app().windowList.count(), windows);
     EXPECT_EQ(memoryManager().blockCount(), blocks);
+    EXPECT_EQ(app().newWindowCounter, number + (usesUpANumber ? 1 : 0));
     return true;
 }
 
@@ -163,9 +169,12 @@ TEST(Operation, ChangesNothingWhicheverAllocationFails) {
             SCOPED_TRACE(std::string(each.name) +
                          (destination == InPlace ? " in place" : " into a new window"));
             PictureWindow& window = openWithAllLayers(editor);
+            const bool usesUpANumber =
+                each.numbered == Numbered::EvenInPlace ||
+                (each.numbered == Numbered::BeforeThePixels && destination == NewWindow);
             int allocation = 1;
             while (expectHarmlessFailure(
-                editor, window, [&] { return each.run(window, destination); }, allocation))
+                editor, window, [&] { return each.run(window, destination); }, allocation, usesUpANumber))
                 ++allocation;
             EXPECT_GT(allocation, 2);
         }
@@ -229,13 +238,17 @@ TEST(Operation, NewAreasGetTheBackgroundAsTheKindStoresItAndStayUnprotected) {
 
 TEST(Operation, NewWindowsAreNumberedAndKeepTheFileTypeOfAScaledPicture) {
     Editor editor;
-    PictureWindow& source = editor.open(randomBitmap(8, 8, 24));
+    PictureWindow& source = editor.open(randomBitmap(8, 1, 24));
     source.pictureFileType = 3;
     editor.choose(Cmd::Double);
     EXPECT_EQ(app().activePicture->fileName, "new_1");
     EXPECT_EQ(app().activePicture->pictureFileType, 3);
+    source.frame().select();
+    editor.choose(Cmd::Halve);
+    EXPECT_EQ(editor.message(), textOf(kOutOfMemoryTextKey));
+    editor.answer(Editor::kOk);
     editor.choose(Cmd::Rotate90);
-    EXPECT_EQ(app().activePicture->fileName, "new_2");
+    EXPECT_EQ(app().activePicture->fileName, "new_3");
     EXPECT_EQ(app().activePicture->pictureFileType, -1);
 }
 
