@@ -65,7 +65,8 @@ std::optional<FileChoice> saveFileDialog(Layer layer, const std::string& current
          .acceptText = "speichern",
          .directory = memory.directory(),
          .name = name,
-         .type = type,
+         // With no type yet BMP is offered, which is also what a name without an extension is written as.
+         .type = std::max(type, 0),
          .confirm = [](const std::string& path) { return mayOverwrite(path, "Bild_Speichern"); }});
 }
 

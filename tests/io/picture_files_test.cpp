@@ -100,6 +100,21 @@ TEST(PictureFiles, SaveAsTakesTheTypeFromTheNameAndAsksBeforeOverwriting) {
     EXPECT_TRUE(samePixels(loadBitmapFile(taken).picture.image, window.picture));
 }
 
+TEST(PictureFiles, TheFirstSaveOfANewPictureOffersBmp) {
+    Editor editor;
+    const PictureWindow& window = editor.open(randomBitmap(9, 7, 24), PicKind::Color24, "new_1");
+    for (const int command : {Cmd::Save, Cmd::SaveMask}) {
+        editor.choose(command);
+        EXPECT_EQ(fileDialog(editor).selectedNameFilter(), "BMP (*.BMP)") << command;
+        editor.cancelAll();
+    }
+    editor.choose(Cmd::Save);
+    EXPECT_EQ(proposedName(editor), "new_1");
+    editor.chooseFile(editor.folder / "first");
+    EXPECT_EQ(detectFileType(editor.folder / "first"), FileType::Bmp);
+    EXPECT_EQ(window.pictureFileType, int(FileType::Bmp));
+}
+
 TEST(PictureFiles, AFailedSaveKeepsTheOldFileAndClosingAsksAgain) {
     Editor editor;
     const PictureWindow& window =
