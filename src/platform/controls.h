@@ -80,7 +80,7 @@ public:
     ListBox list(int id) const { return ListBox(item(id)); }
     TextArea textArea(int id) const { return TextArea(item(id)); }
 
-    /// Adds a button that shows a built-in icon to a placeholder's grid; row 0 is the top.
+    /// Adds a button of exactly `size` with a built-in icon to a placeholder's grid; row 0 is the top.
     Button addIconButton(int placeholderId, int id, std::string_view icon, Size size, int row,
                          int column) const;
     /// Shows an embedded window as this one's contents, in place of the previous one.

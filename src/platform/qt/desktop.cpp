@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QStyleOptionToolButton>
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
@@ -43,6 +44,17 @@ private:
     QtMessageHandler previous_;
 };
 
+/// A template gives a window this property when its buttons of text and its group titles must leave little
+/// room beside the text, as in a narrow column.
+constexpr const char* kCompact = "compact";
+
+bool isCompact(const QWidget* widget) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->property(kCompact).toBool()) return true;
+    }
+    return false;
+}
+
 /// The desktop's style, without the dated pictures that Qt would put on OK and Cancel.
 class PlainButtonStyle : public QProxyStyle {
 public:
@@ -51,6 +63,18 @@ public:
         return hint == SH_DialogButtonBox_ButtonsHaveIcons
                    ? 0
                    : QProxyStyle::styleHint(hint, option, widget, result);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (!isCompact(widget)) return size;
+        // For both the contents already hold the text with a blank on either side; a button adds its frame.
+        const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+        if (type == CT_ToolButton && button && button->toolButtonStyle == Qt::ToolButtonTextOnly)
+            size.setWidth(std::min(size.width(), contents.width() + 2 * pixelMetric(PM_DefaultFrameWidth)));
+        if (type == CT_GroupBox) size.setWidth(std::min(size.width(), contents.width()));
+        return size;
     }
 };
 

@@ -147,8 +147,7 @@ Button DialogWindow::addIconButton(int placeholderId, int id, std::string_view i
     button->setObjectName(qt::nameOfId(id));
     button->setIcon(qt::builtInIcon(qt::toQt(icon)));
     button->setIconSize({kIconSide, kIconSide});
-    button->setMinimumSize(size.width, size.height);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    button->setFixedSize(size.width, size.height);
     button->setCheckable(true);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);

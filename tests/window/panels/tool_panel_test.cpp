@@ -33,14 +33,22 @@ enum Control {
     kColorPair = 3001,
     kShowPicture = 5001,
     kShowMask = 5002,
+    kViewGroup = 5004,
+    kEditGroup = 5005,
     kEditPicture = 5006,
     kEditMask = 5007,
+    kMaskGroup = 5008,
     kUseMask = 5009,
     kMaskColor = 5010,
 };
 
 Button button(int id) {
     return app().toolPanel->window().button(id);
+}
+
+/// Counted from the panel's lower left corner.
+Rect placeInPanel(int id) {
+    return button(id).screenRect().moved(-app().toolPanel->window().screenRect().corner());
 }
 
 std::string optionsTitle() {
@@ -70,16 +78,40 @@ TEST(ToolPanel, IsTidy) {
 
 TEST(ToolPanel, LeavesTheMainWindowOnTheScreenWithTwoOrThreeColumns) {
     constexpr int kTitleBar = 30;
+    constexpr Size kButton{47, 40};
     for (const auto& [screen, columns, first] : {std::tuple{Size{1024, 768}, 3, Tool::Stamp},
                                                  {{1280, 799}, 3, Tool::Stamp},
                                                  {{1280, 800}, 2, Tool::Brush}}) {
-        const Editor editor({.arguments = {"-DEUTSCH"}, .screen = screen});
-        const Rect frame = app().mainFrame.screenRect();
-        EXPECT_EQ(frame.intersected({0, 0, screen.width, screen.height - kTitleBar}), frame);
+        for (const char* language : {"-ENGLISH", "-DEUTSCH"}) {
+            SCOPED_TRACE(std::to_string(screen.height) + language);
+            const Editor editor({.arguments = {language}, .screen = screen});
+            const Rect frame = app().mainFrame.screenRect();
+            EXPECT_EQ(frame.intersected({0, 0, screen.width, screen.height - kTitleBar}), frame);
 
-        const Rect panel = app().toolPanel->window().screenRect();
-        EXPECT_NEAR(panel.width(), 47 * columns + 2, 12);
-        EXPECT_TRUE(button(int(first)).screenRect().contains({panel.left + 20, panel.top - 20}));
+            const Rect panel = app().toolPanel->window().screenRect();
+            const int inner = columns * kButton.width - 1;
+            EXPECT_EQ(panel.width(), inner + 3);
+            EXPECT_TRUE(button(int(first)).screenRect().contains({panel.left + 20, panel.top - 20}));
+            for (std::size_t i = 0; i < kTools.size(); ++i) {
+                const int place = columns == 2 ? int(i) : kTools[i].widePlace;
+                const int row = place / columns + 1;
+                EXPECT_EQ(
+                    placeInPanel(int(kTools[i].tool)),
+                    Rect::at({kButton.width * (place % columns), panel.height() - 2 - kButton.height * row},
+                             kButton));
+            }
+
+            // From the bottom up, each two pixels above the one before.
+            int bottom = 1;
+            for (const int id : {kColorPair, kViewGroup, kEditGroup, kGammaGroup, kMaskGroup}) {
+                const Rect place = placeInPanel(id);
+                EXPECT_EQ(place.left, 1) << id;
+                EXPECT_EQ(place.width(), inner) << id;
+                EXPECT_EQ(place.bottom, bottom) << id;
+                bottom = place.top + 2;
+            }
+            EXPECT_EQ(placeInPanel(kColorPair).height(), kButton.height);
+        }
     }
 }
 
