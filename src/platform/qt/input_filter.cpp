@@ -79,23 +79,45 @@ std::optional<Event> interceptKey(QWidget* focus, const KeyDown& press) {
     return navigates ? std::nullopt : std::optional(Event{windowOf(dialog), press});
 }
 
+bool isCanvas(const QWidget* widget) {
+    return dynamic_cast<const CanvasWidget*>(widget) != nullptr;
+}
+
+/// Which window a key is for is decided when the editor comes to it, since those before it may close a
+/// window or open a dialog. Here it is only decided whether the key is the editor's at all.
 bool filterKey(QWidget* focus, QKeyEvent* event) {
-    const KeyDown press = fromQt(*event);
-    const bool toCanvas = dynamic_cast<CanvasWidget*>(focus) != nullptr;
     if (event->type() == QEvent::KeyRelease) {
-        if (toCanvas) windowOf(focus).post(KeyUp{press.keys});
+        if (isCanvas(focus)) postTyped(*event);
         return false;
     }
-
-    const std::optional<Event> intercepted = interceptKey(focus, press);
+    const bool intercepted = interceptKey(focus, fromQt(*event)).has_value();
     if (event->type() == QEvent::ShortcutOverride) {
         if (intercepted) event->accept();
-    } else if (intercepted) {
-        post(*intercepted);
-    } else if (toCanvas) {
-        windowOf(focus).post(press);
+    } else if (intercepted || isCanvas(focus)) {
+        postTyped(*event);
     }
-    return intercepted.has_value();
+    return intercepted;
+}
+
+/// The control that gets the keyboard when a window that has not had it yet is activated.
+QWidget* firstInFocusChain(QWidget* window) {
+    for (QWidget* each = window->nextInFocusChain(); each != window; each = each->nextInFocusChain()) {
+        if (each->window() == window && each->isVisibleTo(window) && each->isEnabled() &&
+            (each->focusPolicy() & Qt::TabFocus))
+            return each;
+    }
+    return window;
+}
+
+/// The widget that a key typed now would reach. A modal window that has just come up may not have been
+/// activated yet, and while another program has the keyboard, the main window gets it back.
+QWidget* keyboardFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (QWidget* modal = topModal(); modal && (!focus || focus->window() != modal))
+        return modal->focusWidget() ? modal->focusWidget() : firstInFocusChain(modal);
+    if (focus) return focus;
+    QWidget* main = MainWidget::instance();
+    return main && main->focusWidget() ? main->focusWidget() : main;
 }
 
 /// QUrl::toLocalFile would spoil a name that is no UTF-8.
@@ -130,6 +152,15 @@ bool filterDrop(QWidget* widget, QDropEvent* event) {
 }
 
 }  // namespace
+
+KeyRoute routeTypedKey(const TypedKey& key) {
+    QWidget* focus = keyboardFocus();
+    if (!focus) return {};
+    const Window window = windowOf(focus);
+    if (key.event->type() == QEvent::KeyRelease) return {{window, KeyUp{key.press.keys}}, !isCanvas(focus)};
+    if (std::optional<Event> intercepted = interceptKey(focus, key.press)) return {std::move(*intercepted)};
+    return {{window, key.press}, !isCanvas(focus)};
+}
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched->isWindowType()) trackHover(static_cast<QWindow*>(watched), event);

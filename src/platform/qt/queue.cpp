@@ -6,17 +6,24 @@
 #include <deque>
 
 #include "platform/qt/canvas_widget.h"
+#include "platform/qt/convert.h"
 #include "platform/qt/frame_widgets.h"
+#include "platform/qt/input_filter.h"
 #include "platform/qt/node.h"
 
 namespace kv::qt {
 namespace {
 
-std::deque<Event> waiting;
+/// A message for its window, or a key for the one that has the keyboard when its turn comes.
+using Waiting = std::variant<Event, TypedKey>;
+
+std::deque<Waiting> waiting;
 std::vector<QPointer<QWidget>> modals;
 std::function<void()> waitHook;
 int interruptions = 0;
 bool quitting = false;
+/// True while the editor's code handles a message, false while Qt delivers the window system's events.
+bool handling = false;
 
 bool isMouseOrKey(const Message& message) {
     return isOneOf<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp>(message);
@@ -41,20 +48,37 @@ bool isDeliverable(const Event& event) {
     return !input || !isBlocked(widgetOf(event.window));
 }
 
+/// A key for a control of Qt's own is handed to it as if it were typed now.
+std::optional<Event> messageOf(Waiting&& entry) {
+    if (auto* event = std::get_if<Event>(&entry)) return std::move(*event);
+    const TypedKey& key = std::get<TypedKey>(entry);
+    KeyRoute route = routeTypedKey(key);
+    if (!route.toControl) return std::move(route.event);
+    const std::unique_ptr<QEvent> typed(key.event->clone());
+    QCoreApplication::sendEvent(widgetOf(route.event.window), typed.get());
+    return std::nullopt;
+}
+
 /// Painting comes last, so that it catches up with a whole burst of input at once.
 std::optional<Event> takeMessage() {
     while (!waiting.empty()) {
-        Event event = std::move(waiting.front());
+        Waiting entry = std::move(waiting.front());
         waiting.pop_front();
-        if (isDeliverable(event)) return event;
+        std::optional<Event> event = messageOf(std::move(entry));
+        if (event && isDeliverable(*event)) return event;
     }
     return CanvasWidget::takeNextPaint();
 }
 
 void waitForEvents() {
+    const bool wasHandling = std::exchange(handling, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (waitHook) return waitHook();
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (waitHook) {
+        waitHook();
+    } else {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    handling = wasHandling;
 }
 
 /// The next message; nothing as soon as `running` no longer holds.
@@ -73,17 +97,31 @@ void dispatchWhile(const std::function<bool()>& running) {
 }  // namespace
 
 void post(Event event) {
-    waiting.push_back(std::move(event));
+    // What the editor posts while it handles a message follows from that message, and the keys that wait were
+    // typed after it.
+    const auto typed = [](const Waiting& entry) { return std::holds_alternative<TypedKey>(entry); };
+    waiting.insert(handling ? std::ranges::find_if(waiting, typed) : waiting.end(), std::move(event));
+}
+
+void postTyped(const QKeyEvent& key) {
+    waiting.emplace_back(TypedKey{std::shared_ptr<const QKeyEvent>(key.clone()), fromQt(key)});
 }
 
 void send(const Event& event) {
     if (!event.window) return;
     // A copy, because the handler may destroy its window.
-    if (const MessageHandler handler = event.window.node()->handler) handler(event.message);
+    const MessageHandler handler = event.window.node()->handler;
+    if (!handler) return;
+    const bool wasHandling = std::exchange(handling, true);
+    handler(event.message);
+    handling = wasHandling;
 }
 
 void discard(const std::function<bool(const Event&)>& unwanted) {
-    std::erase_if(waiting, unwanted);
+    std::erase_if(waiting, [&](const Waiting& entry) {
+        const auto* event = std::get_if<Event>(&entry);
+        return unwanted(event ? *event : routeTypedKey(std::get<TypedKey>(entry)).event);
+    });
 }
 
 void discardTimer(const Window& window, int id) {

@@ -4,14 +4,19 @@
 
 #include "platform/message_loop.h"
 
+class QKeyEvent;
+
 // Qt's handlers only post. The editor's code runs from this queue, never from inside a Qt event, so it may
 // destroy any window and open any dialog. The queue's loops never call exec().
 namespace kv::qt {
 
 void post(Event event);
+/// Posts a key that goes past the widget with the keyboard, or its release. The window that it is for is
+/// chosen when its turn comes, as if it were typed then.
+void postTyped(const QKeyEvent& key);
 /// Calls the window's handler now.
 void send(const Event& event);
-/// Drops the waiting messages that `unwanted` picks.
+/// Drops the waiting messages that `unwanted` picks. A typed key is offered as it would be taken now.
 void discard(const std::function<bool(const Event&)>& unwanted);
 void discardTimer(const Window& window, int id);
 

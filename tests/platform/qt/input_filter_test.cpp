@@ -1,0 +1,47 @@
+#include <QTest>
+
+#include "io/formats/file_type.h"
+#include "platform/files.h"
+#include "support/editor/editor.h"
+
+namespace kv {
+namespace {
+
+using test::Editor;
+using test::randomBitmap;
+using test::widgetOf;
+
+/// Types as the window system does, to whichever widget has the keyboard, while the editor does not run.
+void typeAhead(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QTest::keyClick(widgetOf(app().mainFrame)->windowHandle(), key, keys);
+}
+
+TEST(TypedKeys, GoToTheWindowInFrontWhenTheEditorComesToThem) {
+    Editor editor;
+    std::vector<std::string> files;
+    for (const char* name : {"back.bmp", "front.bmp"}) {
+        PictureWindow& window = editor.open(randomBitmap(40, 30, 24));
+        window.fileName = files.emplace_back(editor.folder / name);
+        window.pictureFileType = int(FileType::Bmp);
+        window.layerChanged(Layer::Picture);
+    }
+    for (int twice = 0; twice < 2; ++twice) {
+        typeAhead(Qt::Key_S, Qt::ControlModifier);
+        typeAhead(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    EXPECT_EQ(app().windowList.all().size(), 2U);
+    editor.settle();
+    EXPECT_TRUE(app().windowList.all().empty());
+    for (const std::string& file : files) EXPECT_TRUE(fileExists(file)) << file;
+}
+
+TEST(TypedKeys, ReachTheModalDialogThatAnEarlierOneOpened) {
+    Editor editor;
+    editor.open(randomBitmap(40, 30, 24));
+    typeAhead(Qt::Key_D, Qt::ControlModifier);
+    typeAhead(Qt::Key_Escape);
+    EXPECT_TRUE(editor.waitUntil([&] { return !editor.modal(); }));
+}
+
+}  // namespace
+}  // namespace kv
