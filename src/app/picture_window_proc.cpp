@@ -46,7 +46,9 @@ void offerConversion(PictureWindow& window) {
         app().convertDialog->runFor(&window);
 }
 
+/// A tool acts on the first press of a double click only.
 void onButtonDown(PictureWindow& window, const ButtonDown& press) {
+    if (press.doubleClick) return;
     window.beginAction();
     if (!window.editable()) return offerConversion(window);
     if (press.button == MouseButton::Right) return toolMouseButton2DOWN(window, press);

@@ -50,7 +50,7 @@ enum class VirtualKey : std::uint16_t {
 };
 
 // From a press to the last release, the pressed window has the pointer captured: it gets every move, also
-// outside its bounds. A double click is two presses.
+// outside its bounds. A double click is two presses, and the second one says so.
 struct MouseMove {
     Point point;
     InputState keys;
@@ -60,6 +60,7 @@ struct ButtonDown {
     MouseButton button = MouseButton::Left;
     Point point;
     InputState keys;
+    bool doubleClick = false;
 };
 struct ButtonUp {
     MouseButton button = MouseButton::Left;

@@ -34,8 +34,9 @@ void postMouse(QWidget* widget, const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton && event.button() != Qt::RightButton) return;
     const MouseButton button = event.button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Right;
     const bool released = event.type() == QEvent::MouseButtonRelease;
+    const bool twice = event.type() == QEvent::MouseButtonDblClick;
     windowOf(widget).post(released ? Message(ButtonUp{button, point, keys})
-                                   : ButtonDown{button, point, keys});
+                                   : ButtonDown{button, point, keys, twice});
 }
 
 /// A window of the window system sees each move once, also those over disabled controls.

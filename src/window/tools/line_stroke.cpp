@@ -39,11 +39,16 @@ bool showsAltAndButtonsUp(const Message& message) {
     return up;
 }
 
+bool isDoubleClick(const Message& message) {
+    const auto* press = std::get_if<ButtonDown>(&message);
+    return press && press->doubleClick;
+}
+
 /// The window's next press or release while Alt or a button keeps the tool at work. The message that ends the
-/// work is left to the outer loop.
+/// work is left to the outer loop. The second press of a double click starts no line.
 std::optional<Event> nextButtonEvent(Stroke& stroke) {
     while (auto event = stroke.loop.next()) {
-        const bool isButton = isOneOf<ButtonDown, ButtonUp>(event->message);
+        const bool isButton = isOneOf<ButtonDown, ButtonUp>(event->message) && !isDoubleClick(event->message);
         if (isButton && event->window == stroke.window.canvas()) return event;
 
         if (isButton || showsAltAndButtonsUp(event->message)) {

@@ -272,6 +272,10 @@ void Editor::release(const Window& window, Point point, Mouse mouse) {
     sendMouse(QTest::MouseRelease, window, point, mouse);
 }
 
+void Editor::doubleClick(const Window& window, Point point, Mouse mouse) {
+    sendMouse(QTest::MouseDClick, window, point, mouse);
+}
+
 void Editor::drag(const Window& window, const std::vector<Point>& points, Mouse mouse) {
     press(window, points.front(), mouse);
     for (std::size_t i = 1; i < points.size(); ++i) move(window, points[i], mouse.keys);

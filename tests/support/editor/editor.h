@@ -92,6 +92,8 @@ public:
     void press(const Window& window, Point point, Mouse mouse = {});
     void move(const Window& window, Point point, Qt::KeyboardModifiers keys = Qt::NoModifier);
     void release(const Window& window, Point point, Mouse mouse = {});
+    /// Presses and releases twice, as quickly as a double click.
+    void doubleClick(const Window& window, Point point, Mouse mouse = {});
     /// Presses at the first point, moves through the others and releases at the last.
     void drag(const Window& window, const std::vector<Point>& points, Mouse mouse = {});
 

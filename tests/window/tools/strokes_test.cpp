@@ -221,6 +221,21 @@ TEST_F(Strokes, TheZoomToolStepsAboutThePointWithinItsLimits) {
     }
 }
 
+TEST_F(Strokes, ADoubleClickActsOnlyOnItsFirstPress) {
+    for (const Tool tool : {Tool::ColorBrush, Tool::FloodFill}) {
+        SCOPED_TRACE(int(tool));
+        use(tool);
+        editor.doubleClick(canvas, {150, 100});
+        EXPECT_EQ(at(150, 100), kRed);
+        editor.choose(Cmd::Undo);
+        EXPECT_TRUE(samePixels(window().picture, sheet()));
+        EXPECT_FALSE(editor.isEnabled(Cmd::Undo)) << "one undo step";
+    }
+    use(Tool::Zoom);
+    editor.doubleClick(canvas, {150, 100});
+    EXPECT_EQ(zoomText(window().zoom), "2:1");
+}
+
 TEST_F(Strokes, TheFreeLassoStaysOpenUntilTheSecondButtonOrAnotherTool) {
     use(Tool::Lasso);
     drag({{20, 20}, {100, 20}});
