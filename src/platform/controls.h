@@ -87,6 +87,9 @@ public:
     void setPage(const Window& page) const;
     /// Every key except those that move around the dialog arrives as `KeyDown`, and does nothing else.
     void captureKeys() const;
+    /// Drops the first `most` of the mouse and key messages, commands and notifications that wait for the
+    /// window or its controls, keys that would go there included.
+    void dropWaitingInput(int most) const;
 
     /// Shows the window, blocks all others and dispatches messages until `dismiss`, whose result it returns.
     int runModal() const;

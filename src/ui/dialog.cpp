@@ -11,6 +11,8 @@ enum TimerId { kReturnFocusTimer = 4, kRaiseTimer = 9, kEscTimer = 10 };
 constexpr int kReturnFocusDelay = 80;
 constexpr int kRaiseDelay = 10;
 constexpr int kEscDelay = 100;
+/// Esc drops at most so many of the keys and clicks that wait behind it.
+constexpr int kEscDroppedInput = 100;
 
 constexpr int kSpinSlack = 100;
 
@@ -88,6 +90,7 @@ void Dialog::onControl(const ControlEvent& event) {
 
 void Dialog::onKey(const KeyDown& press) {
     if (press.key == VirtualKey::Esc && settings().closePanelByEsc && (behaviour_ & kCloseByEsc)) {
+        window_.dropWaitingInput(kEscDroppedInput);
         window_.startTimerOnce(kEscTimer, kEscDelay);
     } else {
         wmChar(press);

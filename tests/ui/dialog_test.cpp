@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "support/editor/editor.h"
 #include "ui/bubble_help.h"
 #include "ui/modal_dialog.h"
@@ -88,6 +90,23 @@ TEST(ModalDialog, ClosesByEscOnlyWhileTheSettingIsOn) {
     editor.key(Qt::Key_Escape);
     EXPECT_TRUE(editor.waitUntil([&] { return !editor.modal(); }));
     EXPECT_FALSE(accepted);
+}
+
+TEST(ModalDialog, EscDropsTheKeysThatWaitBehindIt) {
+    for (const bool escCloses : {true, false}) {
+        SCOPED_TRACE(escCloses);
+        Editor editor({.config = {{"CONFIG_CLOSEPANELBYESC", escCloses ? "1" : "0"}}});
+        ProbeDialog dialog;
+        bool accepted = false;
+        editor.run([&] { accepted = dialog.run(); });
+        // Typed before the editor comes to the Esc. The space bar clicks the button at once.
+        QWidget* button = test::widgetOf(editor.control(kButton));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_TRUE(editor.waitUntil([&] { return !editor.modal(); }));
+        EXPECT_EQ(accepted, !escCloses);
+    }
 }
 
 TEST(PanelPage, GivesTheFrameItsSizeTitleAndHelpAndClosesItByEsc) {

@@ -171,6 +171,19 @@ void DialogWindow::captureKeys() const {
     if (auto* dialog = widgetOf<DialogWidget>(*this)) dialog->capturesKeys = true;
 }
 
+void DialogWindow::dropWaitingInput(int most) const {
+    const QWidget* dialog = widgetOf(*this);
+    if (!dialog) return;
+    qt::discard(
+        [&](const Event& event) {
+            const QWidget* target = widgetOf(event.window);
+            return target && (target == dialog || dialog->isAncestorOf(target)) &&
+                   isOneOf<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp, Command, Held,
+                           ControlEvent>(event.message);
+        },
+        most);
+}
+
 int DialogWindow::runModal() const {
     const QPointer<DialogWidget> dialog = widgetOf<DialogWidget>(*this);
     if (!dialog) return 0;

@@ -117,10 +117,13 @@ void send(const Event& event) {
     handling = wasHandling;
 }
 
-void discard(const std::function<bool(const Event&)>& unwanted) {
+void discard(const std::function<bool(const Event&)>& unwanted, int most) {
     std::erase_if(waiting, [&](const Waiting& entry) {
         const auto* event = std::get_if<Event>(&entry);
-        return unwanted(event ? *event : routeTypedKey(std::get<TypedKey>(entry)).event);
+        if (most == 0 || !unwanted(event ? *event : routeTypedKey(std::get<TypedKey>(entry)).event))
+            return false;
+        --most;
+        return true;
     });
 }
 

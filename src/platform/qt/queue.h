@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <limits>
 
 #include "platform/message_loop.h"
 
@@ -16,8 +17,9 @@ void post(Event event);
 void postTyped(const QKeyEvent& key);
 /// Calls the window's handler now.
 void send(const Event& event);
-/// Drops the waiting messages that `unwanted` picks. A typed key is offered as it would be taken now.
-void discard(const std::function<bool(const Event&)>& unwanted);
+/// Drops the first `most` of the waiting messages that `unwanted` picks. A typed key is offered as it would
+/// be taken now.
+void discard(const std::function<bool(const Event&)>& unwanted, int most = std::numeric_limits<int>::max());
 void discardTimer(const Window& window, int id);
 
 /// Ends every private loop that runs now.
