@@ -19,6 +19,7 @@
 
 #include "platform/font.h"
 #include "platform/qt/convert.h"
+#include "platform/qt/dialog_widget.h"
 #include "platform/qt/input_filter.h"
 #include "platform/qt/queue.h"
 #include "platform/qt/screen.h"
@@ -202,6 +203,8 @@ bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style
     const bool asks = style != BoxStyle::Error && style != BoxStyle::Information;
     box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+    // Qt's own allowance for the title is too small for a bar with an icon and three buttons.
+    qt::reserveTitleRoom(*box);
     return qt::runModal(*box) != QMessageBox::No;
 }
 

@@ -52,6 +52,10 @@ void notifyDialog(QWidget* control, Notification what);
 /// Makes a control of a template report to its dialog.
 void connectControl(QWidget* control);
 
+/// Makes a top-level window at least as wide as the window manager's title bar needs to show its whole title.
+/// Its layout must be a vertical box or a grid; call it again when the title or the layout changes.
+void reserveTitleRoom(QWidget& window);
+
 /// The dynamic property of a list for which Enter is not the default button.
 constexpr const char* kTakesEnter = "takesEnter";
 

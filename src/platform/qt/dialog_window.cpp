@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -75,7 +75,43 @@ QWidget* loadTemplate(int dialogId) {
     return root;
 }
 
+/// The width that the title of a top-level window takes up in the window manager's bar: the title in about
+/// the desktop's font made bold, beside an icon and three buttons, each about as wide as the bar is high, and
+/// the padding between and around them.
+int titleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int barHeight = metrics.height() + 6;
+    return metrics.horizontalAdvance(title) + 6 * barHeight;
+}
+
+/// Takes no height, and no spacing either, as it is empty.
+class TitleRoom : public QSpacerItem {
+public:
+    TitleRoom() : QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed) {}
+};
+
 }  // namespace
+
+void reserveTitleRoom(QWidget& window) {
+    QLayout* layout = window.layout();
+    if (!layout) return;
+    TitleRoom* room = nullptr;
+    for (int i = 0; !room && i < layout->count(); ++i) room = dynamic_cast<TitleRoom*>(layout->itemAt(i));
+    if (!room) {
+        room = new TitleRoom;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+        } else {
+            layout->addItem(room);
+        }
+    }
+    const QMargins margins = layout->contentsMargins();
+    const int width = titleBarWidth(window.windowTitle()) - margins.left() - margins.right();
+    room->changeSize(std::max(width, 0), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    settleLayout(&window);
+}
 
 bool DialogWidget::event(QEvent* event) {
     if (isWindow()) {
@@ -87,6 +123,7 @@ bool DialogWidget::event(QEvent* event) {
             case QEvent::WindowActivate: windowOf(this).post(Activated{}); break;
             case QEvent::Move:
             case QEvent::Resize: windowOf(this).post(Moved{}); break;
+            case QEvent::WindowTitleChange: reserveTitleRoom(*this); break;
             default: break;
         }
     }
@@ -128,6 +165,7 @@ DialogWindow DialogWindow::load(int dialogId, Kind kind) {
         case Kind::Embedded: root->setParent(qt::MainWidget::instance()); break;
     }
     root->setAttribute(Qt::WA_ShowWithoutActivating, kind == Kind::Floating);
+    if (kind != Kind::Embedded) qt::reserveTitleRoom(*root);
     root->hide();
     return DialogWindow(qt::windowOf(root));
 }
@@ -159,9 +197,16 @@ Button DialogWindow::addIconButton(int placeholderId, int id, std::string_view i
 void DialogWindow::setPage(const Window& page) const {
     QWidget* host = widgetOf(*this);
     if (!host) return;
-    while (const std::unique_ptr<QLayoutItem> old{host->layout()->takeAt(0)}) old->widget()->hide();
+    // The room for the title stays.
+    QLayout* layout = host->layout();
+    for (int i = layout->count(); i-- > 0;) {
+        if (QWidget* old = layout->itemAt(i)->widget()) {
+            delete layout->takeAt(i);
+            old->hide();
+        }
+    }
     if (QWidget* widget = widgetOf(page)) {
-        host->layout()->addWidget(widget);
+        layout->addWidget(widget);
         widget->show();
     }
     qt::settleLayout(host);

@@ -111,8 +111,9 @@ private:
     int quietRounds_ = 0;
 };
 
-/// No text in the dialog is clipped and no two controls overlap; at the default font it also fits 1024 x 768.
-/// With KESTROVANE_SCREENSHOTS set to a folder, a picture of the dialog is saved there.
+/// No text in the dialog or in its window's title is clipped and no two controls overlap; at the default font
+/// it also fits 1024 x 768. With KESTROVANE_SCREENSHOTS set to a folder, a picture of the dialog is saved
+/// there.
 testing::AssertionResult isTidy(QWidget* dialog);
 
 /// Starts the editor in both languages, at the default dialog font and at 14 points, and expects the dialog

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -21,6 +22,14 @@ bool isClipped(const QWidget* widget) {
            (needed.width() + indicator > widget->width() || needed.height() > widget->height());
 }
 
+/// The window manager of the system tests writes a title in a bold face of about the desktop's font, and at
+/// its default size needs 100 more pixels for the icon, the three buttons and the space around them.
+bool isTitleCut(const QWidget* window) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return window->width() < QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 100;
+}
+
 }  // namespace
 
 testing::AssertionResult isTidy(QWidget* dialog) {
@@ -35,6 +44,8 @@ testing::AssertionResult isTidy(QWidget* dialog) {
     QStringList faults;
     if (fontSize == defaultFont().size && (dialog->width() > 1024 || dialog->height() > 768 - 30))
         faults << "too large";
+    if (isTitleCut(dialog->window()))
+        faults << "the title \"" + dialog->window()->windowTitle() + "\" is cut";
     QList<QWidget*> controls = dialog->findChildren<QWidget*>();
     controls.removeIf([](const QWidget* each) {
         return !each->isVisible() || each->isWindow() || !each->objectName().startsWith("id");
