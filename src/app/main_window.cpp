@@ -77,7 +77,7 @@ void mainWindowProc(const Message& message) {
 
 void createMainWindow() {
     Application& a = app();
-    a.mainFrame = MainFrame::create("Kestrovane");
+    a.mainFrame = MainFrame::create(kProductName);
     a.mainFrame.setHandler(mainWindowProc);
     a.mainFrame.acceptDrops(holdsPicture);
     a.frameMenu->build(a.mainFrame);

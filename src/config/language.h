@@ -7,6 +7,9 @@
 
 namespace kv {
 
+/// The same in every language: the main window's title, and that of a message box without one of its own.
+constexpr const char* kProductName = "Kestrovane";
+
 /// A text in both languages; null where one of them lacks it.
 struct LanguageRow {
     const char* key;

@@ -9,7 +9,7 @@ bool showMessageBox(std::string_view titleKey, std::string_view textKey, BoxStyl
 }
 
 void plainMessageBox(std::string_view text) {
-    runMessageBox("", text, BoxStyle::Error);
+    runMessageBox(kProductName, text, BoxStyle::Error);
 }
 
 void showOutOfMemory() {

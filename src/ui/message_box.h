@@ -17,7 +17,7 @@ bool showMessageBoxFormat(BoxStyle style, std::string_view titleKey, std::string
     return runMessageBox(textOf(titleKey), formatText(formatKey, arguments...), style);
 }
 
-/// An error box without title that shows the text as it is.
+/// An error box, titled with the product's name, that shows the text as it is.
 void plainMessageBox(std::string_view text);
 
 constexpr const char* kOutOfMemoryTextKey = "ZU_WENIG_SPEICHER_AKTUELLE_BEARBEITUNG_MUSS_ABGEBROCHEN_WERDEN";

@@ -23,5 +23,12 @@ TEST(MessageBox, ShowsItsWholeTitleBesideAShorterText) {
     }
 }
 
+TEST(MessageBox, WithoutATitleOfItsOwnIsTitledAsTheMainWindow) {
+    Editor editor;
+    editor.run([] { plainMessageBox("Program failed error 2"); });
+    ASSERT_TRUE(editor.modal());
+    EXPECT_EQ(editor.modal()->windowTitle().toStdString(), app().mainFrame.text());
+}
+
 }  // namespace
 }  // namespace kv
