@@ -53,7 +53,8 @@ void Dictionary::setString(std::string_view key, std::string_view value) {
     if (const auto entry = find(bucket, key); entry != bucket.end()) {
         (*entry)->value = value;
     } else {
-        bucket.push_back(std::make_unique<DictionaryEntry>(std::string(key), std::string(value)));
+        bucket.push_back(
+            std::make_unique<DictionaryEntry>(DictionaryEntry{std::string(key), std::string(value)}));
     }
 }
 
