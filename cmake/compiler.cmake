@@ -8,9 +8,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # No fused multiply-add: every machine computes the same pixels.
 add_compile_options(-ffp-contract=off -fno-math-errno -fno-semantic-interposition)
-# The kernels are built only for the instruction sets that the tests run on every machine that builds the editor.
-# Not every one has AVX-512, so no kernel is made for it; such a processor takes the AVX2 kernel.
-add_compile_definitions("HWY_DISABLED_TARGETS=(HWY_AVX3|HWY_AVX3_DL)")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports both falsely inside std::string and std::optional.

@@ -12,7 +12,7 @@ using test::onEveryTarget;
 using test::randomBitmap;
 
 TEST(PixelRuns, EveryInstructionSetThatHasAKernelIsTestedOnThisMachine) {
-    // A kernel for a set that this processor lacks would go untested, and could give other pixels elsewhere.
+    // The build leaves out the sets that this processor lacks: a kernel for one of them would go untested.
     const std::int64_t untested = HWY_TARGETS & ~hwy::SupportedTargets();
     EXPECT_EQ(untested, 0) << hwy::TargetName(untested & -untested);
 }
