@@ -35,7 +35,8 @@ void showBackdrop() {
     app().mainFrame.setBackdrop(viewOf(logo, Palette::cube()), {50, 50}, line, {20, 20}, panelFont());
 }
 
-/// The panels can make the window larger than its place; it then moves to stay on the screen.
+/// The window stays on the screen with its title bar, and is made lower if it must. The panels can make it
+/// larger than its place; it then moves.
 void layoutMainWindow() {
     const MainFrame& frame = app().mainFrame;
     frame.dock(app().toolPanel->window(), app().statusPanel->window());
@@ -43,11 +44,13 @@ void layoutMainWindow() {
     const Size screen = screenSize();
     const Rect usual =
         Rect::at({screen.width / 6, screen.height / 6}, {2 * screen.width / 3, 2 * screen.height / 3});
-    const Rect place = config().getScreenRect(kPlaceKey, screen).value_or(usual);
+    const Rect stored = config().getScreenRect(kPlaceKey, screen).value_or(usual);
+    const Rect place =
+        Rect::at(stored.corner(), {stored.width(), std::min(stored.height(), screen.height - kTitleBarRoom)});
     frame.setScreenRect(place);
     const Size size = frame.size();
-    if (size == place.size()) return;
-    frame.moveTo({std::min(place.left, screen.width - size.width),
+    // A window too large for the screen keeps its left edge and its title bar in reach.
+    frame.moveTo({std::max(std::min(place.left, screen.width - size.width), 0),
                   std::min(place.bottom, screen.height - kTitleBarRoom - size.height)});
 }
 

@@ -40,6 +40,21 @@ TEST(StartUp, KeepsTheSettingsAndTheWindowsPlace) {
     EXPECT_EQ(app().mainFrame.screenRect(), place);
 }
 
+TEST(StartUp, KeepsTheWindowAndItsTitleBarOnTheScreen) {
+    // What the desktop's title bar takes above the window's place.
+    constexpr int kTitleBarRoom = 32;
+    const Rect room = Rect::at({}, {1280, 1024 - kTitleBarRoom});
+    for (const char* stored : {"-0.1 0 0.001 2", "0 0 0.5 1", "0.5 0.9 0.5 0.75"}) {
+        Editor editor({.config = {{"MAIN_WINDOW", stored}}});
+        const Rect place = app().mainFrame.screenRect();
+        EXPECT_EQ(place.intersected(room), place) << stored;
+        EXPECT_GE(place.height(), room.height() / 2) << stored;
+
+        editor.restart();
+        EXPECT_EQ(app().mainFrame.screenRect(), place) << stored;
+    }
+}
+
 TEST(StartUp, SurvivesAbsurdStoredValues) {
     Editor editor({.config = {{"MAIN_WINDOW", "nan 1e300 -inf 0"},
                               {"GlobalDialogWindowPos", "1e300 -1e300 1e300 1e300"},
