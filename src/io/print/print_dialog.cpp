@@ -240,13 +240,6 @@ bool PrintDialog::wmControl(const ControlEvent& event) {
     return false;
 }
 
-// Only Cancel and Esc leave the dialog without printing.
-void PrintDialog::wmClose() {}
-
-void PrintDialog::close() {
-    dismiss(false);
-}
-
 void PrintDialog::selectQueue() {
     const ListBox queues = window().list(kQueues);
     if (!printers_.selectQueue(queues.selection())) queues.select(printers_.selectedQueue());

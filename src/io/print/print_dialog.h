@@ -23,8 +23,6 @@ private:
     void exitDialog() override;
     bool wmCommand(int id) override;
     bool wmControl(const ControlEvent& event) override;
-    void wmClose() override;
-    void close() override;
 
     void initGamma();
     void selectQueue();

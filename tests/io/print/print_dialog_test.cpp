@@ -137,9 +137,17 @@ TEST_F(Printing, APictureAtItsOwnSizeCoversThePrinterPixelsOneForOne) {
 TEST_F(Printing, TheJobGoesToTheChosenQueueWithItsNameAndCopies) {
     Editor editor(options);
     editor.open(test::randomBitmap(40, 20, 24), PicKind::Color24, "/photos/lake.png");
+    // Neither way out prints, nor keeps the layout.
+    for (const auto& cancel : std::initializer_list<std::function<void()>>{
+             [&] { editor.click(kCancel); }, [&] { editor.modal()->close(); }}) {
+        editor.choose(Cmd::Print);
+        editor.click(kFullPage);
+        cancel();
+        editor.settle();
+        EXPECT_EQ(editor.modal(), nullptr);
+    }
     editor.choose(Cmd::Print);
-    editor.click(kCancel);
-    editor.choose(Cmd::Print);
+    EXPECT_EQ(SpinButton(editor.control(kSizeX)).value(), 40) << "the picture keeps its layout";
     editor.select(kQueues, 1);
     typeIn(editor, kCopies, "3");
     editor.click(kFullPage);
