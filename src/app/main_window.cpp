@@ -10,6 +10,7 @@
 #include "platform/desktop.h"
 #include "platform/message_loop.h"
 #include "ui/bubble_help.h"
+#include "ui/debug_panel.h"
 #include "ui/display.h"
 #include "ui/menu.h"
 #include "window/panels/status_panel.h"
@@ -97,6 +98,7 @@ void showMainWindow() {
     refreshPanels();
     layoutMainWindow();
     frame.setVisible(true);
+    app().debugPanel->restorePlacement();
     app().toolPanel->selectTool(Tool::ColorBrush);
     frame.activate();
     frame.startTimerOnce(kStartUpTimer, kTimerDelay);

@@ -40,7 +40,6 @@ DebugPanel::DebugPanel()
     // Nothing in the program tracks single allocations.
     setItemText(kAllocations, format("mallocs:%ld", 0L));
     startLogFile();
-    restorePlacement();
 }
 
 void DebugPanel::log(int level, std::string_view text) {

@@ -32,7 +32,8 @@ void PersistentPanel::restorePlacement() {
     const Size size = window().size();
     window().moveTo({std::min(place.left, screen.width - size.width),
                      std::min(place.bottom, screen.height - size.height)});
-    window().activate();
+    // The keyboard stays with the main window, which shows first.
+    window().setVisible(true);
 }
 
 void PersistentPanel::wmMove() {

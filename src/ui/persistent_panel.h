@@ -12,10 +12,11 @@ public:
 
     /// Notes in the configuration whether the panel is shown.
     void storeDisplayState() const;
+    /// Puts the panel where it was, and shows it if it was shown at the last exit. Only once the main window
+    /// shows can the panel stay above it.
+    void restorePlacement();
 
 protected:
-    /// Puts the panel where it was, and shows it if it was shown at the last exit.
-    void restorePlacement();
     void wmMove() override;
 
 private:
