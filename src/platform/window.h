@@ -47,6 +47,7 @@ public:
     void startTimerOnce(int id, int milliseconds) const;
     void stopTimer(int id) const;
 
+    /// Showing a minimised top-level window restores it.
     void setVisible(bool visible) const;
     /// True when the window and all its parents are shown.
     bool isVisible() const;

@@ -37,6 +37,17 @@ TEST(DebugPanel, ShowsLinesFromTheChosenLevelUpAsPlainText) {
     EXPECT_EQ(panel().spin(kLevel).value(), 5);
 }
 
+TEST(DebugPanel, GoesAndComesBackWithTheMainWindow) {
+    Editor editor({.config = {{kDisplayKey, "8"}}});
+    QWidget* main = test::widgetOf(app().mainFrame);
+    main->setWindowState(Qt::WindowMinimized);
+    editor.settle();
+    EXPECT_FALSE(panel().isVisible());
+    main->setWindowState(Qt::WindowNoState);
+    editor.settle();
+    EXPECT_TRUE(panel().isVisible());
+}
+
 TEST(DebugPanel, ShowsTheTopLevelInAMessageBoxEvenWhileHidden) {
     Editor editor;
     EXPECT_FALSE(panel().isVisible());

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QUiLoader>
+#include <QWindow>
 
 #include "platform/controls.h"
 #include "platform/qt/convert.h"
@@ -15,6 +17,7 @@
 #include "platform/qt/frame_widgets.h"
 #include "platform/qt/node.h"
 #include "platform/qt/queue.h"
+#include "platform/qt/screen.h"
 
 namespace kv::qt {
 namespace {
@@ -124,6 +127,15 @@ bool DialogWidget::event(QEvent* event) {
             case QEvent::Move:
             case QEvent::Resize: windowOf(this).post(Moved{}); break;
             case QEvent::WindowTitleChange: reserveTitleRoom(*this); break;
+            case QEvent::WindowStateChange:
+                // A floating window that the user minimises is hidden until the editor shows it again, which
+                // restores it.
+                if (windowType() == Qt::Tool) {
+                    QTimer::singleShot(0, this, [this] {
+                        if (isMinimized()) hide();
+                    });
+                }
+                break;
             default: break;
         }
     }
@@ -161,7 +173,15 @@ DialogWindow DialogWindow::load(int dialogId, Kind kind) {
     if (!root) return {};
     switch (kind) {
         case Kind::Modal: root->setParent(qt::dialogOwner(), Qt::Dialog); break;
-        case Kind::Floating: root->setParent(qt::MainWidget::instance(), Qt::Tool); break;
+        case Kind::Floating:
+            root->setParent(qt::MainWidget::instance(), Qt::Tool);
+            // The desktop minimises a window that is transient for another together with that one. Transient
+            // for the desktop, it still floats above the program's windows.
+            if (QWindow* desktop = qt::rootWindow()) {
+                root->winId();
+                root->windowHandle()->setTransientParent(desktop);
+            }
+            break;
         case Kind::Embedded: root->setParent(qt::MainWidget::instance()); break;
     }
     root->setAttribute(Qt::WA_ShowWithoutActivating, kind == Kind::Floating);

@@ -56,10 +56,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     Backdrop* backdrop_;
     QPointer<ChildWidget> current_;
+    /// The floating windows that were shown when the window was minimised.
+    std::vector<QPointer<QWidget>> hiddenPanels_;
 };
 
 class ChildWidget : public QMdiSubWindow, public FrameMenus {

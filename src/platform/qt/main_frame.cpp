@@ -91,6 +91,24 @@ void MainWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+void MainWidget::changeEvent(QEvent* event) {
+    // The desktop minimises the floating windows on their own, so they go and come back with this one here.
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->windowType() != Qt::Tool || !child->isVisible()) continue;
+                child->hide();
+                hiddenPanels_.emplace_back(child);
+            }
+        } else {
+            for (const QPointer<QWidget>& panel : std::exchange(hiddenPanels_, {})) {
+                if (panel) panel->show();
+            }
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
 }  // namespace kv::qt
 
 namespace kv {

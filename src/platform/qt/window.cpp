@@ -160,7 +160,11 @@ void Window::stopTimer(int id) const {
 }
 
 void Window::setVisible(bool visible) const {
-    if (*this) node_->widget->setVisible(visible);
+    if (!*this) return;
+    QWidget* widget = node_->widget;
+    // A minimised window would come back as an icon.
+    if (visible && widget->isWindow()) widget->setWindowState(widget->windowState() & ~Qt::WindowMinimized);
+    widget->setVisible(visible);
 }
 
 bool Window::isVisible() const {

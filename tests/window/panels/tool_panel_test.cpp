@@ -146,6 +146,29 @@ TEST(ToolPanel, ChoosesEachToolWithItsOptionsByButtonAndByMenu) {
     }
 }
 
+TEST(ToolPanel, BringsBackMinimisedOptionsWithTheNextToolButNeverTheMainWindowWithThem) {
+    Editor editor;
+    QWidget* options = widgetOf(app().globalDialog->window());
+    QWidget* main = widgetOf(app().mainFrame);
+    options->setWindowState(Qt::WindowMinimized);
+    editor.settle();
+    EXPECT_FALSE(options->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(main->isMinimized());
+
+    // The main window takes the options along, but does not bring back minimised ones.
+    main->setWindowState(Qt::WindowMinimized);
+    editor.settle();
+    main->setWindowState(Qt::WindowNoState);
+    editor.settle();
+    EXPECT_FALSE(options->isVisible());
+
+    editor.click(int(Tool::Lasso));
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_FALSE(options->isMinimized());
+    EXPECT_EQ(optionsTitle(), textOf("LASSODIALOG"));
+}
+
 TEST(ToolPanel, KeepsALargerPageOfOptionsOnTheScreen) {
     Editor editor;
     const Window frame = app().globalDialog->window();
