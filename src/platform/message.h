@@ -84,7 +84,8 @@ struct Command {
     int id = 0;
 };
 
-/// To a button's own handler: it went down or came up, by mouse or keyboard.
+/// To a button's own handler: it went down or came up, by mouse or keyboard. The pointer may leave it
+/// meanwhile.
 struct Held {
     bool held = false;
 };

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,6 +23,41 @@ int idOf(const QWidget* control) {
     return control->objectName().mid(nameOfId(0).size() - 1).toInt();
 }
 
+/// The dynamic property of a button that the user holds down.
+constexpr const char* kHeld = "held";
+
+/// Qt lets go of a button while the pointer is beside it, and takes it again when the pointer comes back.
+/// Ours stays held until the mouse button comes up, so that a slider's arrow goes on repeating.
+class HoldWatch : public QObject {
+public:
+    explicit HoldWatch(QAbstractButton* button) : QObject(button), button_(button) {
+        button->installEventFilter(this);
+        connect(button, &QAbstractButton::pressed, this, [this] { setHeld(true); });
+        connect(button, &QAbstractButton::released, this, [this] {
+            if (!button_->isEnabled() || !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+                setHeld(false);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // It comes to the button wherever the pointer is.
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
+            setHeld(false);
+        return false;
+    }
+
+private:
+    void setHeld(bool held) const {
+        if (button_->property(kHeld).toBool() == held) return;
+        button_->setProperty(kHeld, held);
+        windowOf(button_).post(Held{held});
+    }
+
+    QAbstractButton* button_;
+};
+
 void connectButton(QAbstractButton* button) {
     const bool keepsItsOwnState = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
     QObject::connect(button, &QAbstractButton::clicked, [=](bool checked) {
@@ -28,8 +65,7 @@ void connectButton(QAbstractButton* button) {
         button->setChecked(!checked);
         windowOf(button).enclosingDialog().post(Command{idOf(button)});
     });
-    QObject::connect(button, &QAbstractButton::pressed, [=] { windowOf(button).post(Held{true}); });
-    QObject::connect(button, &QAbstractButton::released, [=] { windowOf(button).post(Held{false}); });
+    new HoldWatch(button);
 }
 
 }  // namespace
@@ -127,7 +163,7 @@ bool Button::isChecked() const {
 
 bool Button::isHeld() const {
     const auto* button = widgetOf<QAbstractButton>(*this);
-    return button && button->isDown();
+    return button && button->property(qt::kHeld).toBool();
 }
 
 void SpinButton::setRange(int low, int high) const {

@@ -73,6 +73,21 @@ TEST_F(SliderTest, AnArrowStepsOnceByMouseAndByKeyboard) {
     EXPECT_FALSE(slider.isTracking());
 }
 
+TEST_F(SliderTest, AnArrowRepeatsUntilItsReleaseWhereverThePointerGoes) {
+    Slider slider(dialog, kParts, {0, 1000}, 0);
+    show({200, 14});
+    const Button arrow = dialog.button(kParts.increase);
+    editor.press(arrow, {5, 5});
+    editor.move(arrow, {-200, 60});
+    ASSERT_TRUE(editor.waitUntil([&] { return slider.getValue() >= 4; }));
+    editor.move(arrow, {5, 5});
+    editor.release(arrow, {-200, 60});
+    EXPECT_FALSE(slider.isTracking());
+    const int released = slider.getValue();
+    editor.wait(150);
+    EXPECT_EQ(slider.getValue(), released);
+}
+
 TEST_F(SliderTest, StopsRepeatingWhenItsArrowIsDisabled) {
     Slider slider(dialog, kParts, {0, 100}, 0);
     show({200, 14});
