@@ -127,6 +127,13 @@ bool DialogWidget::event(QEvent* event) {
             case QEvent::Move:
             case QEvent::Resize: windowOf(this).post(Moved{}); break;
             case QEvent::WindowTitleChange: reserveTitleRoom(*this); break;
+            case QEvent::Show:
+                // The desktop minimises a window that is transient for another together with that one.
+                // Transient for the desktop, it still floats above the program's windows. Made as early as
+                // the loading, its native window cost the main window the keyboard for a moment at the start.
+                if (QWindow* desktop = rootWindow(); desktop && windowType() == Qt::Tool)
+                    windowHandle()->setTransientParent(desktop);
+                break;
             case QEvent::WindowStateChange:
                 // A floating window that the user minimises is hidden until the editor shows it again, which
                 // restores it.
@@ -173,15 +180,7 @@ DialogWindow DialogWindow::load(int dialogId, Kind kind) {
     if (!root) return {};
     switch (kind) {
         case Kind::Modal: root->setParent(qt::dialogOwner(), Qt::Dialog); break;
-        case Kind::Floating:
-            root->setParent(qt::MainWidget::instance(), Qt::Tool);
-            // The desktop minimises a window that is transient for another together with that one. Transient
-            // for the desktop, it still floats above the program's windows.
-            if (QWindow* desktop = qt::rootWindow()) {
-                root->winId();
-                root->windowHandle()->setTransientParent(desktop);
-            }
-            break;
+        case Kind::Floating: root->setParent(qt::MainWidget::instance(), Qt::Tool); break;
         case Kind::Embedded: root->setParent(qt::MainWidget::instance()); break;
     }
     root->setAttribute(Qt::WA_ShowWithoutActivating, kind == Kind::Floating);
