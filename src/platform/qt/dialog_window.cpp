@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -65,10 +66,24 @@ void nameButtons(QDialogButtonBox* box) {
     }
 }
 
+/// A template is named for its dialog's number. The folder is looked through once, not at the loading of each
+/// of the templates that the start needs.
+QString templatePath(int dialogId) {
+    static const QHash<int, QString> paths = [] {
+        QHash<int, QString> found;
+        const QDir templates(":/dialogs");
+        for (const QString& name : templates.entryList({"*-*.ui"})) {
+            bool numbered = false;
+            const int id = name.section('-', 0, 0).toInt(&numbered);
+            if (numbered && !found.contains(id)) found.insert(id, templates.filePath(name));
+        }
+        return found;
+    }();
+    return paths.value(dialogId);
+}
+
 QWidget* loadTemplate(int dialogId) {
-    const QDir templates(":/dialogs");
-    const QStringList names = templates.entryList({QString("%1-*.ui").arg(dialogId)});
-    QFile file(templates.filePath(names.value(0)));
+    QFile file(templatePath(dialogId));
     QWidget* root = file.open(QIODevice::ReadOnly) ? TemplateLoader::instance().load(&file) : nullptr;
     if (!root) return nullptr;
     for (auto* box : root->findChildren<QDialogButtonBox*>()) nameButtons(box);
