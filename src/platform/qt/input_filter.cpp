@@ -3,8 +3,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -84,41 +87,106 @@ bool isCanvas(const QWidget* widget) {
     return dynamic_cast<const CanvasWidget*>(widget) != nullptr;
 }
 
-/// Which window a key is for is decided when the editor comes to it, since those before it may close a
-/// window or open a dialog. Here it is only decided whether the key is the editor's at all.
+/// The held input that is being handed to Qt now, and for a key, how it was typed.
+const QEvent* delivering = nullptr;
+const KeyDown* deliveredPress = nullptr;
+
+/// A key as Qt hands it to the widget with the focus, through its shortcuts first.
 bool filterKey(QWidget* focus, QKeyEvent* event) {
+    const KeyDown press = deliveredPress ? *deliveredPress : fromQt(*event);
     if (event->type() == QEvent::KeyRelease) {
-        if (isCanvas(focus)) postTyped(*event);
+        if (isCanvas(focus)) windowOf(focus).post(KeyUp{press.keys});
         return false;
     }
-    const bool intercepted = interceptKey(focus, fromQt(*event)).has_value();
+    std::optional<Event> intercepted = interceptKey(focus, press);
+    const bool isEditors = intercepted.has_value();
     if (event->type() == QEvent::ShortcutOverride) {
-        if (intercepted) event->accept();
-    } else if (intercepted || isCanvas(focus)) {
-        postTyped(*event);
+        if (isEditors) event->accept();
+    } else if (intercepted) {
+        post(std::move(*intercepted));
+    } else if (isCanvas(focus)) {
+        windowOf(focus).post(press);
     }
-    return intercepted;
+    return isEditors;
 }
 
-/// The control that gets the keyboard when a window that has not had it yet is activated.
-QWidget* firstInFocusChain(QWidget* window) {
-    for (QWidget* each = window->nextInFocusChain(); each != window; each = each->nextInFocusChain()) {
-        if (each->window() == window && each->isVisibleTo(window) && each->isEnabled() &&
-            (each->focusPolicy() & Qt::TabFocus))
-            return each;
+bool isHeldKind(QEvent::Type type) {
+    switch (type) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Enter:
+        case QEvent::Leave: return true;
+        default: return false;
     }
-    return window;
 }
 
-/// The widget that a key typed now would reach. A modal window that has just come up may not have been
-/// activated yet, and while another program has the keyboard, the main window gets it back.
-QWidget* keyboardFocus() {
-    QWidget* focus = QApplication::focusWidget();
-    if (QWidget* modal = topModal(); modal && (!focus || focus->window() != modal))
-        return modal->focusWidget() ? modal->focusWidget() : firstInFocusChain(modal);
-    if (focus) return focus;
+bool isKey(const QEvent& event) {
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+/// Input from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a drag
+/// from a file dialog, it goes on at once: the editor's queue does not run there.
+bool isToBeHeld(const QEvent& event) {
+    return &event != delivering && event.spontaneous() && isHeldKind(event.type()) &&
+           QThread::currentThread()->loopLevel() == 0;
+}
+
+/// Qt tries a key's shortcuts before it delivers the key. The shortcut that answers is the one that is
+/// there when the key is delivered from the queue, so none may answer now.
+bool holdBack(QWindow* window, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    const KeyDown press = isKey(*event) ? fromQt(*static_cast<QKeyEvent*>(event)) : KeyDown{};
+    hold(HeldInput{window, std::shared_ptr<QEvent>(event->clone()), press});
+    return true;
+}
+
+QWidget* topWidgetOf(const QWindow* window) {
+    return window ? QWidget::find(window->winId()) : nullptr;
+}
+
+/// Popups, such as a menu or a combo box's list, are no windows of their own for the modal rule.
+bool isBlockedNow(const QWindow* window) {
+    const QWidget* top = topWidgetOf(window);
+    return !top || (top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip && isBlocked(top));
+}
+
+/// A modal window that the editor has just shown takes the keyboard before the next key is delivered, as it
+/// would have by the time the user typed it. Should the window manager not give it the keyboard, the key goes
+/// to it all the same.
+void awaitActivation(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (!handle || QGuiApplication::focusWindow() == handle) return;
+    constexpr int kMostMilliseconds = 1000;
+    window->activateWindow();
+    const QDeadlineTimer deadline(kMostMilliseconds);
+    QTimer wake;
+    wake.start(5);
+    while (QGuiApplication::focusWindow() != handle && window->isVisible() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+/// The window that a key typed now would reach.
+QWindow* keyboardWindow(const HeldInput& input, bool mayWait) {
+    if (QWidget* modal = topModal(); modal && modal->isVisible()) {
+        if (mayWait) awaitActivation(modal);
+        return modal->windowHandle();
+    }
+    // A window that has just been hidden may still be reported until the next one has the keyboard.
+    if (QWindow* focus = QGuiApplication::focusWindow(); focus && focus->isVisible() && topWidgetOf(focus))
+        return focus;
+    // Another program has the keyboard now; the key was typed into this one.
+    if (input.window && input.window->isVisible()) return input.window;
     QWidget* main = MainWidget::instance();
-    return main && main->focusWidget() ? main->focusWidget() : main;
+    return main ? main->windowHandle() : nullptr;
 }
 
 /// QUrl::toLocalFile would spoil a name that is no UTF-8.
@@ -152,20 +220,79 @@ bool filterDrop(QWidget* widget, QDropEvent* event) {
     return true;
 }
 
+/// Qt lets a button answer its mnemonic a moment later, by when the keys typed after it would go to the
+/// dialog that the answer closes. Here it answers at once. A message box also takes a button's letter without
+/// Alt.
+bool clickAtOnce(QWidget* widget, QEvent* event) {
+    QAbstractButton* button = nullptr;
+    if (event->type() == QEvent::Shortcut) {
+        if (!static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            button = qobject_cast<QAbstractButton*>(widget);
+    } else if (auto* box = qobject_cast<QMessageBox*>(widget->window());
+               box && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+            for (QAbstractButton* each : box->buttons()) {
+                if (!each->shortcut().isEmpty() && each->shortcut()[0].key() == key->key()) button = each;
+            }
+        }
+    }
+    if (!button || !button->isEnabled() || !button->isVisible()) return false;
+    button->click();
+    return true;
+}
+
 }  // namespace
 
-KeyRoute routeTypedKey(const TypedKey& key) {
-    QWidget* focus = keyboardFocus();
-    if (!focus) return {};
-    const Window window = windowOf(focus);
-    if (key.event->type() == QEvent::KeyRelease) return {{window, KeyUp{key.press.keys}}, !isCanvas(focus)};
-    if (std::optional<Event> intercepted = interceptKey(focus, key.press)) return {std::move(*intercepted)};
-    return {{window, key.press}, !isCanvas(focus)};
+void deliverHeld(const HeldInput& input) {
+    QWindow* window = isKey(*input.event) ? keyboardWindow(input, true) : input.window.data();
+    if (!window) return;
+    if (!isKey(*input.event) && input.event->type() != QEvent::Leave && isBlockedNow(window)) return;
+    const QEvent* outer = std::exchange(delivering, input.event.get());
+    const KeyDown* outerPress = std::exchange(deliveredPress, isKey(*input.event) ? &input.press : nullptr);
+    // Sent, not spontaneous: so Qt's application object tries the shortcuts and mnemonics before the key
+    // reaches the widget with the focus, as for a key from the window system.
+    QCoreApplication::sendEvent(window, input.event.get());
+    delivering = outer;
+    deliveredPress = outerPress;
+}
+
+std::optional<Event> messageOfHeld(const HeldInput& input) {
+    const QEvent& event = *input.event;
+    if (isKey(event)) {
+        QWidget* top = topWidgetOf(keyboardWindow(input, false));
+        if (QWidget* popup = QApplication::activePopupWidget()) top = popup;
+        if (!top) return std::nullopt;
+        QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
+        if (event.type() == QEvent::KeyRelease) return Event{windowOf(focus), KeyUp{input.press.keys}};
+        if (std::optional<Event> intercepted = interceptKey(focus, input.press)) return intercepted;
+        return Event{windowOf(focus), input.press};
+    }
+    QWidget* top = topWidgetOf(input.window);
+    if (!top) return std::nullopt;
+    if (event.type() == QEvent::Leave) return Event{windowOf(top), MouseLeave{}};
+    const auto& pointer = static_cast<const QSinglePointEvent&>(event);
+    QWidget* child = top->childAt(pointer.position().toPoint());
+    QWidget* target = child ? child : top;
+    const QPoint at = target->mapFrom(top, pointer.position().toPoint());
+    const Point point = fromQt(at, target->height());
+    const InputState keys = inputState(pointer.modifiers(), pointer.buttons());
+    const MouseButton button = pointer.button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return Event{windowOf(target), ButtonDown{button, point, keys}};
+        case QEvent::MouseButtonRelease: return Event{windowOf(target), ButtonUp{button, point, keys}};
+        default: return Event{windowOf(target), MouseMove{point, keys}};
+    }
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->isWindowType()) trackHover(static_cast<QWindow*>(watched), event);
     if (event->type() == QEvent::ApplicationDeactivate) interruptPrivateLoops();
+    if (watched->isWindowType()) {
+        auto* window = static_cast<QWindow*>(watched);
+        if (isToBeHeld(*event)) return holdBack(window, event);
+        trackHover(window, event);
+    }
     if (!watched->isWidgetType()) return false;
 
     auto* widget = static_cast<QWidget*>(watched);
@@ -177,9 +304,11 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             if (reportsMouse(widget)) windowOf(widget).post(MouseLeave{});
             return false;
+        case QEvent::Shortcut: return clickAtOnce(widget, event);
         case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
         case QEvent::KeyRelease: return filterKey(widget, static_cast<QKeyEvent*>(event));
+        case QEvent::KeyPress:
+            return clickAtOnce(widget, event) || filterKey(widget, static_cast<QKeyEvent*>(event));
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop: return filterDrop(widget, static_cast<QDropEvent*>(event));

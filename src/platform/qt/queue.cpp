@@ -14,10 +14,12 @@
 namespace kv::qt {
 namespace {
 
-/// A message for its window, or a key for the one that has the keyboard when its turn comes.
-using Waiting = std::variant<Event, TypedKey>;
+/// A message for its window, or input that Qt has not seen yet.
+using Waiting = std::variant<Event, HeldInput>;
 
 std::deque<Waiting> waiting;
+/// While held input is delivered: how many messages it has made so far.
+std::optional<std::size_t> madeByInput;
 std::vector<QPointer<QWidget>> modals;
 std::function<void()> waitHook;
 int interruptions = 0;
@@ -48,24 +50,29 @@ bool isDeliverable(const Event& event) {
     return !input || !isBlocked(widgetOf(event.window));
 }
 
-/// A key for a control of Qt's own is handed to it as if it were typed now.
-std::optional<Event> messageOf(Waiting&& entry) {
-    if (auto* event = std::get_if<Event>(&entry)) return std::move(*event);
-    const TypedKey& key = std::get<TypedKey>(entry);
-    KeyRoute route = routeTypedKey(key);
-    if (!route.toControl) return std::move(route.event);
-    const std::unique_ptr<QEvent> typed(key.event->clone());
-    QCoreApplication::sendEvent(widgetOf(route.event.window), typed.get());
-    return std::nullopt;
+/// Held input is handed to Qt now; the messages that it makes come next.
+void deliver(const HeldInput& input) {
+    const std::optional<std::size_t> outer = std::exchange(madeByInput, 0);
+    deliverHeld(input);
+    madeByInput = outer;
 }
 
-/// Painting comes last, so that it catches up with a whole burst of input at once.
-std::optional<Event> takeMessage() {
+/// The next message, or nothing once held input has been delivered: that may have ended the loop that asks,
+/// as a button that closes a dialog does. Painting comes last, so that it catches up with a whole burst of
+/// input at once.
+std::optional<Event> takeMessage(bool& deliveredInput) {
     while (!waiting.empty()) {
         Waiting entry = std::move(waiting.front());
         waiting.pop_front();
-        std::optional<Event> event = messageOf(std::move(entry));
-        if (event && isDeliverable(*event)) return event;
+        if (auto* input = std::get_if<HeldInput>(&entry)) {
+            deliver(*input);
+            // What Qt's own controls do in answer, such as a completer that reads a folder, comes in before
+            // the next input, as it would between two keys that the user types.
+            QCoreApplication::processEvents();
+            deliveredInput = true;
+            return std::nullopt;
+        }
+        if (Event& event = std::get<Event>(entry); isDeliverable(event)) return std::move(event);
     }
     return CanvasWidget::takeNextPaint();
 }
@@ -84,8 +91,9 @@ void waitForEvents() {
 /// The next message; nothing as soon as `running` no longer holds.
 std::optional<Event> getMessage(const std::function<bool()>& running) {
     while (running()) {
-        if (auto event = takeMessage()) return event;
-        waitForEvents();
+        bool deliveredInput = false;
+        if (auto event = takeMessage(deliveredInput)) return event;
+        if (!deliveredInput) waitForEvents();
     }
     return std::nullopt;
 }
@@ -97,14 +105,18 @@ void dispatchWhile(const std::function<bool()>& running) {
 }  // namespace
 
 void post(Event event) {
-    // What the editor posts while it handles a message follows from that message, and the keys that wait were
-    // typed after it.
-    const auto typed = [](const Waiting& entry) { return std::holds_alternative<TypedKey>(entry); };
-    waiting.insert(handling ? std::ranges::find_if(waiting, typed) : waiting.end(), std::move(event));
+    if (madeByInput) {
+        waiting.insert(waiting.begin() + std::ptrdiff_t((*madeByInput)++), std::move(event));
+        return;
+    }
+    // What the editor posts while it handles a message follows from that message, and the input that waits
+    // came after it.
+    const auto held = [](const Waiting& entry) { return std::holds_alternative<HeldInput>(entry); };
+    waiting.insert(handling ? std::ranges::find_if(waiting, held) : waiting.end(), std::move(event));
 }
 
-void postTyped(const QKeyEvent& key) {
-    waiting.emplace_back(TypedKey{std::shared_ptr<const QKeyEvent>(key.clone()), fromQt(key)});
+void hold(HeldInput input) {
+    waiting.emplace_back(std::move(input));
 }
 
 void send(const Event& event) {
@@ -119,9 +131,11 @@ void send(const Event& event) {
 
 void discard(const std::function<bool(const Event&)>& unwanted, int most) {
     std::erase_if(waiting, [&](const Waiting& entry) {
-        const auto* event = std::get_if<Event>(&entry);
-        if (most == 0 || !unwanted(event ? *event : routeTypedKey(std::get<TypedKey>(entry)).event))
-            return false;
+        const auto* input = std::get_if<HeldInput>(&entry);
+        const std::optional<Event> event = input ? messageOfHeld(*input) : std::get<Event>(entry);
+        // Input for a window that has gone would come to nothing anyway.
+        if (!event) return true;
+        if (most == 0 || !unwanted(*event)) return false;
         --most;
         return true;
     });
@@ -143,6 +157,10 @@ void runModal(QWidget* widget, const std::function<bool()>& running) {
     const bool waitPointerShown = QApplication::overrideCursor() != nullptr;
     if (waitPointerShown) QApplication::setOverrideCursor(Qt::ArrowCursor);
 
+    // Once this window blocks the others, Qt drops the input for them that it has not read yet. Whatever was
+    // typed before the window came up is held first, and finds its window when its turn comes.
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
     modals.emplace_back(widget);
     widget->setWindowModality(Qt::ApplicationModal);
     widget->show();

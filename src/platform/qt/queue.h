@@ -5,20 +5,21 @@
 
 #include "platform/message_loop.h"
 
-class QKeyEvent;
-
 // Qt's handlers only post. The editor's code runs from this queue, never from inside a Qt event, so it may
 // destroy any window and open any dialog. The queue's loops never call exec().
 namespace kv::qt {
 
+struct HeldInput;
+
+/// What the editor's code posts while it handles a message goes ahead of the input that waits, and what the
+/// editor's windows make of held input when Qt delivers it goes ahead of everything.
 void post(Event event);
-/// Posts a key that goes past the widget with the keyboard, or its release. The window that it is for is
-/// chosen when its turn comes, as if it were typed then.
-void postTyped(const QKeyEvent& key);
+/// Keeps the window system's input in turn with the messages, until the editor comes to it.
+void hold(HeldInput input);
 /// Calls the window's handler now.
 void send(const Event& event);
-/// Drops the first `most` of the waiting messages that `unwanted` picks. A typed key is offered as it would
-/// be taken now.
+/// Drops the first `most` of the waiting messages that `unwanted` picks. Held input is offered as the message
+/// that it would make now.
 void discard(const std::function<bool(const Event&)>& unwanted, int most = std::numeric_limits<int>::max());
 void discardTimer(const Window& window, int id);
 

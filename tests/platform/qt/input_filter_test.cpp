@@ -38,9 +38,15 @@ TEST(TypedKeys, GoToTheWindowInFrontWhenTheEditorComesToThem) {
 TEST(TypedKeys, ReachTheModalDialogThatAnEarlierOneOpened) {
     Editor editor;
     editor.open(randomBitmap(40, 30, 24));
+    // The rotation dialog, its angle typed over the selected one, and OK: only the dialog can turn the
+    // picture.
     typeAhead(Qt::Key_D, Qt::ControlModifier);
-    typeAhead(Qt::Key_Escape);
-    EXPECT_TRUE(editor.waitUntil([&] { return !editor.modal(); }));
+    for (const Qt::Key key : {Qt::Key_9, Qt::Key_0, Qt::Key_Return}) typeAhead(key);
+    const auto turned = [] {
+        const PictureWindow* active = app().activePicture;
+        return active && active->picture.width == 30 && active->picture.height == 40;
+    };
+    EXPECT_TRUE(editor.waitUntil([&] { return !editor.modal() && turned(); }));
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Keys typed while the editor turns a camera-sized photo reach what they were typed for, as if typed later.
+source "$(dirname "$0")/desktop.sh"
+
+# As a quick typist would, while the photo is being turned.
+typeAhead() { xdotool key --delay 30 "$@"; }
+typePathAhead() { xdotool type --delay 30 -- "$1"; }
+# A maximized picture lends its title to the main window, where the test can read it.
+expectPicture() { expectWindow "Kestrovane - \[$1\]"; }
+# Turns the picture in front by 45 degrees in place, which keeps the editor busy for a few seconds.
+startTurn() {
+    press ctrl+d
+    expectWindow "Rotate Picture"
+    press Return
+    eventually isActive Kestrovane*
+}
+# Waits until the editor has answered everything typed so far.
+isIdle() { [[ $(ps -o stat= -p "$editor") == S* ]] && sleep 0.3 && [[ $(ps -o stat= -p "$editor") == S* ]]; }
+settled() { eventually isIdle; }
+
+convert -size 6000x4000 xc:'rgb(100,100,100)' -fill 'rgb(0,0,120)' -draw 'circle 3000,2000 3000,2080' photo.jpg
+convert -size 40x30 xc:'rgb(10,200,10)' behind.bmp
+setting MAIN_WINDOW "0 0.0625 0.75 0.875"
+setting ROTATEDIALOG_WINKEL 45
+setting ROTATEDIALOG_NEWWIN 0
+setting CONFIG_PICMODIFIEDWARNING 1
+startDesktop
+
+# Each case starts afresh with the photo in front of a small picture, maximized.
+begin() {
+    step "$1"
+    startEditor -ENGLISH "$folder/behind.bmp" "$folder/photo.jpg"
+    expectWindow Kestrovane
+    # The pictures of the command line open a moment after the main window.
+    for ((tries = 0; tries < 20; ++tries)); do
+        settled
+        isActive "Kestrovane - *" && break
+        click 922 119
+    done
+    expectPicture "... 1:1 - */photo.jpg 6000\*4000\*24"
+}
+isAsking() { isActive "Close Window"; }
+# Quits, and keeps no change.
+end() {
+    settled
+    press ctrl+q
+    for ((tries = 0; tries < 5; ++tries)); do
+        isGone && break
+        if isAsking; then press alt+n; else sleep 0.2; fi
+    done
+    expectCleanExit
+}
+
+begin "a. New Picture, Tab 8 0 0 Tab 3 0 0 Return during a turn"
+startTurn
+typeAhead ctrl+n Tab 8 0 0 Tab 3 0 0 Return
+settled
+press ctrl+shift+s
+expectWindow "Save Picture"
+typeText "$folder/new.bmp"
+press Return
+eventually test -s new.bmp
+[[ $(identify -format %wx%h new.bmp) == 800x300 ]] || fail "the new picture is $(identify -format %wx%h new.bmp)"
+(($(od -An -tu2 -j28 -N2 new.bmp) == 24)) || fail "the new picture is not in colour"
+end
+
+begin "c. Close, y, and Save for the picture behind during a turn"
+rm behind.bmp
+startTurn
+typeAhead ctrl+shift+q y ctrl+s
+eventually test -s behind.bmp
+[[ $(identify -format %wx%h behind.bmp) == 40x30 ]] || fail "the picture behind was saved wrong"
+end
+
+begin "d. The Rotate dialog's shortcut, then Alt+F during a turn"
+startTurn
+typeAhead ctrl+d alt+f
+expectWindow "Rotate Picture"
+settled
+isActive "Rotate Picture" || fail "Alt+F took the keyboard from the dialog"
+press Escape
+expectWindow "Kestrovane - *"
+end
+
+textField() {
+    press ctrl+a ctrl+c
+    xclip -o -selection clipboard
+}
+begin "e. Esc in the Text tool page followed by letters, while the editor is stopped"
+press alt+t t
+expectWindow "Text Tool"
+before=$(textField)
+kill -STOP "$editor"
+typeAhead Escape x y z
+kill -CONT "$editor"
+expectWindow "Kestrovane - *"
+settled
+press alt+t t
+expectWindow "Text Tool"
+[[ $(textField) == "$before" ]] || fail "the letters typed after Esc reached the text field: '$(textField)'"
+press Escape
+end
