@@ -1,5 +1,6 @@
 #include "config/dictionary.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -10,23 +11,24 @@
 namespace kv {
 namespace {
 
+// A lookup allocates nothing: the numbers are read where the text is kept, into room that the caller has.
 template <typename Number, typename Parse>
-std::vector<Number> leadingNumbers(const char* text, std::size_t count, Parse parse) {
-    std::vector<Number> numbers;
-    while (text && numbers.size() < count) {
+std::size_t leadingNumbers(const char* text, std::span<Number> numbers, Parse parse) {
+    std::size_t count = 0;
+    while (text && count < numbers.size()) {
         char* end = nullptr;
         const Number number = parse(text, &end);
         if (end == text) break;
-        numbers.push_back(number);
+        numbers[count++] = number;
         text = end;
     }
-    return numbers;
+    return count;
 }
 
 }  // namespace
 
-std::vector<int> leadingInts(const char* text, std::size_t count) {
-    return leadingNumbers<int>(text, count, [](const char* start, char** end) {
+std::size_t leadingInts(const char* text, std::span<int> numbers) {
+    return leadingNumbers(text, numbers, [](const char* start, char** end) {
         return int(std::clamp<long long>(std::strtoll(start, end, 10), INT_MIN, INT_MAX));
     });
 }
@@ -76,7 +78,7 @@ void Dictionary::setInt(std::string_view key, int value) {
 bool Dictionary::queryInt(std::string_view key, int& number) const {
     const char* text = getString(key);
     if (!text) return false;
-    if (const std::vector<int> numbers = leadingInts(text, 1); !numbers.empty()) number = numbers[0];
+    leadingInts(text, {&number, 1});
     return true;
 }
 
@@ -85,8 +87,8 @@ void Dictionary::setColor(std::string_view key, Color color) {
 }
 
 Color Dictionary::getColor(std::string_view key, Color fallback) const {
-    std::vector<int> channels = leadingInts(getString(key), 3);
-    if (channels.size() < 3) return fallback;
+    std::array<int, 3> channels;
+    if (leadingInts(getString(key), channels) < channels.size()) return fallback;
     for (int& channel : channels) channel = std::clamp(channel, 0, 255);
     return Color::rgb(channels[0], channels[1], channels[2]);
 }
@@ -99,9 +101,11 @@ void Dictionary::setScreenRect(std::string_view key, const Rect& rect, Size scre
 }
 
 std::optional<Rect> Dictionary::getScreenRect(std::string_view key, Size screen) const {
-    const auto shares = leadingNumbers<double>(
-        getString(key), 4, [](const char* start, char** end) { return std::strtod(start, end); });
-    if (shares.size() < 4 || std::ranges::any_of(shares, [](double share) { return std::isnan(share); }))
+    std::array<double, 4> shares;
+    const std::size_t read =
+        leadingNumbers(getString(key), std::span<double>(shares),
+                       [](const char* start, char** end) { return std::strtod(start, end); });
+    if (read < shares.size() || std::ranges::any_of(shares, [](double share) { return std::isnan(share); }))
         return std::nullopt;
 
     const auto pixels = [](double share, int whole, int least, int most) {

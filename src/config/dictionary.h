@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +66,8 @@ private:
     std::string path_;
 };
 
-/// Up to `count` whole numbers from the start of a text, each limited to what an int holds.
-std::vector<int> leadingInts(const char* text, std::size_t count);
+/// Reads whole numbers from the start of a text into `numbers`, each limited to what an int holds, until they
+/// are full or the text holds no more; returns how many it read. A null text holds none.
+std::size_t leadingInts(const char* text, std::span<int> numbers);
 
 }  // namespace kv

@@ -20,7 +20,11 @@ Menu::Menu(std::vector<MenuItem> items, std::string shortcutKey, std::string_vie
     : shortcuts(AccelTable::parse(std::string(config().getStringDefault(shortcutKey, defaultShortcuts)),
                                   other ? other->shortcuts : AccelTable())),
       items_(std::move(items)),
-      shortcutKey_(std::move(shortcutKey)) {}
+      shortcutKey_(std::move(shortcutKey)) {
+    for (const MenuItem& item : items_) {
+        helpKeys_.push_back(item.helpKey ? item.helpKey : item.key ? std::string("HLP_") + item.key : "");
+    }
+}
 
 Menu::~Menu() {
     config().setString(shortcutKey_, shortcuts.toText());
@@ -74,10 +78,10 @@ std::optional<std::string> Menu::itemText(int id) const {
     return item ? std::optional<std::string>(textOf(item->key)) : std::nullopt;
 }
 
-std::string Menu::helpKey(int id) const {
+std::string_view Menu::helpKey(int id) const {
     const MenuItem* item = find(id);
-    if (!item) return "";
-    return item->helpKey ? item->helpKey : std::string("HLP_") + item->key;
+    if (!item) return {};
+    return helpKeys_[item - items_.data()];
 }
 
 std::vector<int> Menu::listItems(int parentId) const {

@@ -63,8 +63,9 @@ public:
 
     /// In the chosen language, with its mnemonic mark. Nothing when the menu has no such item.
     std::optional<std::string> itemText(int id) const;
-    /// The language key of an item's help; empty when there is no such item.
-    std::string helpKey(int id) const;
+    /// The language key of an item's help; empty when there is no such item. It is asked for while the
+    /// pointer moves over the menu, so it is made once, with the menu.
+    std::string_view helpKey(int id) const;
     /// The ids in the menu bar; or those of all commands below one of them, at any depth.
     std::vector<int> listItems(int parentId = Frame::kMenuBar) const;
 
@@ -76,6 +77,8 @@ private:
     void showText(const Frame& frame, int id) const;
 
     std::vector<MenuItem> items_;
+    /// One for each item, in the same order.
+    std::vector<std::string> helpKeys_;
     std::map<int, std::string> unmanagedTexts_;
     std::string shortcutKey_;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/allocations.h"
 #include "support/bitmaps.h"
 #include "support/scratch_directory.h"
 
@@ -59,6 +60,64 @@ TEST(Dictionary, AnIntegerIsTheNumberAtTheStartOfTheText) {
     EXPECT_EQ(number, kUntouched);
 }
 
+TEST(Dictionary, AColorIsThreeNumbersAtTheStartOfTheText) {
+    constexpr Color kFallback = Color::rgb(1, 2, 3);
+    const std::pair<const char*, Color> cases[] = {
+        {"300 -4 128", Color::rgb(255, 0, 128)},
+        {" \t10\n20  30 and more", Color::rgb(10, 20, 30)},
+        {"+10-20+30", Color::rgb(10, 0, 30)},
+        {"10 20 30 40", Color::rgb(10, 20, 30)},
+        {"10 20 30abc", Color::rgb(10, 20, 30)},
+        {"99999999999 0 -99999999999", Color::rgb(255, 0, 0)},
+        {"10 20", kFallback},
+        {"10,20,30", kFallback},
+        {"10 20 x30", kFallback},
+        {"0x10 20 30", kFallback},
+        {"", kFallback},
+    };
+    for (const auto& [text, expected] : cases) {
+        Dictionary values;
+        values.setString("color", text);
+        EXPECT_EQ(values.getColor("color", kFallback), expected) << text;
+    }
+    EXPECT_EQ(Dictionary().getColor("color", kFallback), kFallback);
+}
+
+TEST(Dictionary, LooksUpEveryKindOfValueWithoutAllocating) {
+    // Each longer than a string holds without a block of its own.
+    const std::string number = "CONFIG_A_NUMBER_UNDER_A_LONG_KEY";
+    const std::string color = "CONFIG_A_COLOUR_UNDER_A_LONG_KEY";
+    const std::string place = "CONFIG_A_WINDOW_PLACE_UNDER_A_LONG_KEY";
+    const std::string text = "CONFIG_A_TEXT_UNDER_A_LONG_KEY";
+    Dictionary values;
+    values.setString(number, " -12 pixels and then a long tail of words");
+    values.setString(color, "300 -4 128 and then a long tail of words");
+    values.setString(place, "0.9 0.9 0.5 0.5 and then a long tail of words");
+    values.setString(text, "a text long enough to need a block of its own");
+
+    bool present = false;
+    int queried = 0;
+    int got = 0;
+    Color colorGot;
+    std::optional<Rect> placeGot;
+    const char* textGot = nullptr;
+    std::string_view textOrFallback;
+    EXPECT_EQ(test::allocationsDuring([&] { present = values.queryInt(number, queried); }), 0);
+    EXPECT_EQ(test::allocationsDuring([&] { got = values.getInt(number, 0); }), 0);
+    EXPECT_EQ(test::allocationsDuring([&] { colorGot = values.getColor(color, kWhite); }), 0);
+    EXPECT_EQ(test::allocationsDuring([&] { placeGot = values.getScreenRect(place, {1024, 768}); }), 0);
+    EXPECT_EQ(test::allocationsDuring([&] { textGot = values.getString(text); }), 0);
+    EXPECT_EQ(test::allocationsDuring([&] { textOrFallback = values.getStringDefault(text, "fallback"); }),
+              0);
+    EXPECT_TRUE(present);
+    EXPECT_EQ(queried, -12);
+    EXPECT_EQ(got, -12);
+    EXPECT_EQ(colorGot, Color::rgb(255, 0, 128));
+    EXPECT_EQ(placeGot, (Rect{512, 384, 1024, 768}));
+    EXPECT_STREQ(textGot, "a text long enough to need a block of its own");
+    EXPECT_EQ(textOrFallback, textGot);
+}
+
 TEST(Dictionary, ATextStaysInPlaceUntilItsKeyIsSetAgain) {
     // Keys that share their first 20 characters share a bucket, which grows as they come.
     const std::string prefix(20, 'k');
@@ -82,8 +141,13 @@ TEST(Dictionary, AStoredPlaceAlwaysLiesOnTheScreen) {
         {"0.9 0.9 0.5 0.5", Rect{512, 384, 1024, 768}},
         {"-0.1 0 0.001 2", Rect{0, 0, 10, 768}},
         {"1e300 -inf 0.25 1e300", Rect{768, 0, 1024, 768}},
+        {" +0.5\t0.5 0.25 0.25xyz", Rect{512, 384, 768, 576}},
+        {"0x1p-1 0 0.5 0.5", Rect{512, 0, 1024, 384}},
+        {"INF 1e-400 Infinity 0.5", Rect{0, 0, 1024, 384}},
         {"0 0 nan 1", std::nullopt},
         {"0.1 0.1 0.5", std::nullopt},
+        {"0,5 0 0.5 0.5", std::nullopt},
+        {". 0 0.5 0.5", std::nullopt},
     };
     for (const auto& [stored, expected] : cases) {
         Dictionary values;

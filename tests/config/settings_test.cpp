@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/language.h"
+#include "support/allocations.h"
 #include "support/bitmaps.h"
 
 namespace kv {
@@ -62,6 +63,14 @@ TEST(Settings, SwitchesAreStoredBackAsTheyWereRead) {
     }
 }
 
+TEST(Settings, AreReadWithoutAllocating) {
+    Dictionary stored;
+    Settings::read(Dictionary()).store(stored);
+    Settings read;
+    EXPECT_EQ(test::allocationsDuring([&] { read = Settings::read(stored); }), 0);
+    EXPECT_EQ(read.maxUndoSteps, Settings().maxUndoSteps);
+}
+
 TEST(LanguageTexts, AreLookedUpWhereTheyAreKept) {
     ConfigState state;
     state.languageTexts = makeLanguageTexts(kGerman);
@@ -69,6 +78,9 @@ TEST(LanguageTexts, AreLookedUpWhereTheyAreKept) {
     EXPECT_EQ(textOf("Ctrl").data(), state.languageTexts.getString("Ctrl"));
     const std::string_view missing = "PRT_Gamma:%2.1f";
     EXPECT_EQ(textOf(missing).data(), missing.data());
+    std::string_view found;
+    EXPECT_EQ(test::allocationsDuring([&] { found = textOf("IDM_LASSO_CREATESTAMP_M"); }), 0);
+    EXPECT_EQ(found, "Stempel e~rzeugen (aus der Maske)");
 
     EXPECT_EQ(formatText("breite:%ld  hoehe:%ld", 3L, 4L), "Breite:3  Höhe:4");
     EXPECT_EQ(formatText(missing, 1.5), "PRT_Gamma:1.5");

@@ -1,5 +1,6 @@
 #include "picture/pixel_runs.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "support/bitmaps.h"
@@ -11,10 +12,14 @@ namespace {
 using test::onEveryTarget;
 using test::randomBitmap;
 
-TEST(PixelRuns, EveryInstructionSetThatHasAKernelIsTestedOnThisMachine) {
-    // The build leaves out the sets that this processor lacks: a kernel for one of them would go untested.
-    const std::int64_t untested = HWY_TARGETS & ~hwy::SupportedTargets();
-    EXPECT_EQ(untested, 0) << hwy::TargetName(untested & -untested);
+TEST(PixelRuns, EveryInstructionSetThatHasAKernelRunsOnThisMachine) {
+    // The tests run the kernels on each set that the processor has. A kernel for a set that it lacks goes
+    // untested, and could give other pixels where it runs: as in a build for another processor, or a build
+    // carried to another machine.
+    std::int64_t untested = HWY_TARGETS;
+    for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) untested &= ~target;
+    for (; untested != 0; untested &= untested - 1)
+        ADD_FAILURE() << "The kernels for " << hwy::TargetName(untested & -untested) << " cannot run here";
 }
 
 TEST(PixelRuns, EveryInstructionSetLooksUpWeighsAndBlendsAlike) {
@@ -54,6 +59,26 @@ TEST(PixelRuns, AStrokeSaturatesAtItsMaximum) {
     }
 }
 
+/// The weight of one more dab on a pixel, step by step as the rule for strokes states it. Either mask may be
+/// missing, not both.
+int plainStrokeWeight(const std::uint8_t* mask, const std::uint8_t* shape, std::uint8_t& coverage,
+                      double maximum) {
+    if (mask && *mask != 0) maximum = maximum * *mask / 255;
+    const double had = std::trunc(coverage * 100 * maximum * 0.01 + 0.5) / 255;
+    if (coverage == 255) return 0;
+    double wanted = 0;
+    if (mask && shape)
+        wanted = *shape * *mask / 65025.0;
+    else if (mask)
+        wanted = *mask / 255.0;
+    else
+        wanted = *shape / 255.0;
+    if ((1 - wanted) * had + wanted > maximum) wanted = had == 1.0 ? 0 : (maximum - had) / (1 - had);
+    coverage =
+        std::uint8_t(std::trunc(std::min(255.0, ((1 - wanted) * had + wanted) * 255.2 / maximum + 0.5)));
+    return int(std::trunc(wanted * 255));
+}
+
 TEST(PixelRuns, EveryInstructionSetWeighsAStrokeAsThePlainRuleDoes) {
     constexpr int kCount = 259;
     const Bitmap noise = randomBitmap(kCount, 1000, 8);
@@ -68,9 +93,10 @@ TEST(PixelRuns, EveryInstructionSetWeighsAStrokeAsThePlainRuleDoes) {
             weighStrokeRun(maximum, {mask, shape}, coverage.data(), weights.data(), kCount);
             for (int i = 0; i < kCount; ++i) {
                 auto covered = std::uint8_t(i);
-                const MaskRuns masks{mask ? mask + i : nullptr, shape ? shape + i : nullptr};
-                ASSERT_EQ(weights[i], strokeWeight(masks, covered, maximum));
-                ASSERT_EQ(coverage[i], covered);
+                ASSERT_EQ(weights[i], plainStrokeWeight(mask ? mask + i : nullptr,
+                                                        shape ? shape + i : nullptr, covered, maximum))
+                    << i;
+                ASSERT_EQ(coverage[i], covered) << i;
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "ui/menu.h"
 
+#include "support/allocations.h"
 #include "support/editor/editor.h"
 
 namespace kv {
@@ -51,12 +52,19 @@ TEST(Menu, ListsCommandsWithoutSeparatorsAndSubmenus) {
     EXPECT_FALSE(ui().frameMenu->itemText(Cmd::LassoRemove));
 }
 
-TEST(Menu, HasHelpForEveryCommand) {
+TEST(Menu, HasHelpForEveryCommandAndFindsItWithoutAllocating) {
     const Editor editor;
     for (const Menu* menu : {ui().frameMenu.get(), ui().pictureMenu.get()}) {
         for (const int top : menu->listItems()) {
-            for (const int id : menu->listItems(top))
-                EXPECT_TRUE(settings().languageTexts.getString(menu->helpKey(id))) << menu->helpKey(id);
+            for (const int id : menu->listItems(top)) {
+                const char* help = nullptr;
+                // As the bubble help asks while the pointer moves over the menu.
+                EXPECT_EQ(test::allocationsDuring(
+                              [&] { help = settings().languageTexts.getString(menu->helpKey(id)); }),
+                          0)
+                    << id;
+                EXPECT_TRUE(help) << menu->helpKey(id);
+            }
         }
     }
 }

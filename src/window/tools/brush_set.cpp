@@ -27,8 +27,9 @@ std::string keyOfBrush(int index) {
 }
 
 BrushParams storedParams(int index) {
-    const std::vector<int> values = leadingInts(config().getString(keyOfBrush(index)), 4);
-    if (values.size() != 4) return kDefaultBrushes[index];
+    std::array<int, 4> values;
+    if (leadingInts(config().getString(keyOfBrush(index)), values) != values.size())
+        return kDefaultBrushes[index];
     return {values[0] == 0 ? BrushForm::Square : BrushForm::Circle, values[1], values[2], values[3]};
 }
 
