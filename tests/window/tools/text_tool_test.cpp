@@ -11,8 +11,9 @@ using testing::ElementsAre;
 
 class Lettering : public testing::Test {
 protected:
-    void render(const std::string& text, int size, int degrees = 0, Antialias antialias = Antialias::Off) {
-        editor.run([&] { tool.rebuildText({text, {"DejaVu Sans", size}, degrees}, antialias); });
+    void render(const std::string& text, int size, int degrees = 0, Antialias antialias = Antialias::Off,
+                const std::string& face = "DejaVu Sans") {
+        editor.run([&] { tool.rebuildText({text, {face, size}, degrees}, antialias); });
     }
 
     /// The text in white, in a black picture that it just fills.
@@ -77,6 +78,42 @@ TEST_F(Lettering, TheSameLineAlwaysGivesTheSamePixels) {
         shape();
         render("Kestrovane fiWAVy", size, degrees, antialias);
         EXPECT_TRUE(samePixels(shape(), first)) << size << " pixels at " << degrees << " degrees";
+    }
+}
+
+/// FNV-1a of the size and the pixels.
+std::uint64_t checksum(const BitmapDesc& bitmap) {
+    std::uint64_t sum = 14695981039346656037u;
+    const auto add = [&](std::uint8_t byte) { sum = (sum ^ byte) * 1099511628211u; };
+    for (const int side : {bitmap.width, bitmap.height}) {
+        for (int shift = 0; shift < 32; shift += 8) add(std::uint8_t(side >> shift));
+    }
+    for (int y = 0; y < bitmap.height; ++y) std::for_each(bitmap.row(y), bitmap.row(y) + bitmap.width, add);
+    return sum;
+}
+
+TEST_F(Lettering, KeepsThePixelsThatItHasAlwaysGiven) {
+    struct Case {
+        const char* face;
+        int size;
+        int degrees;
+        Antialias antialias;
+        std::uint64_t checksum;
+    };
+    // Fonts with hints of their own, one that is not made of tables, one of compact outlines, and a variable
+    // one at its default, which the font engine hints itself.
+    for (const auto& [face, size, degrees, antialias, expected] :
+         {Case{"DejaVu Sans", 24, 0, Antialias::On, 9987618540825458203u},
+          {"DejaVu Sans", 13, 0, Antialias::Off, 6036937719046934707u},
+          {"DejaVu Sans", 37, 30, Antialias::Off, 864851911998344902u},
+          {"DejaVu Sans Bold", 100, 45, Antialias::On, 2334414362772237072u},
+          {"DejaVu Serif", 24, 270, Antialias::On, 10597458570619523573u},
+          {"Nimbus Roman", 40, 0, Antialias::On, 17398984657511683643u},
+          {"C059", 33, 0, Antialias::On, 18425986052538055151u},
+          {"Inter", 24, 0, Antialias::On, 18142227312706243336u},
+          {"Inter", 61, 10, Antialias::Off, 3146499318940213442u}}) {
+        render("Kestrovane fiWAVy 0.8%", size, degrees, antialias, face);
+        EXPECT_EQ(checksum(shape()), expected) << face << " " << size << " at " << degrees << " degrees";
     }
 }
 
