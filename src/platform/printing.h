@@ -75,8 +75,9 @@ private:
     JobProperties properties_;
     Size dotsPerInch_;
     bool hasColor_ = false;
-    /// The whole sheet as it is turned, in points as the page is written.
-    Size sheet_;
+    /// The whole sheet as it is turned, in points as the queue defines it.
+    double sheetWidth_ = 0;
+    double sheetHeight_ = 0;
     /// The area that can be printed on, in printer pixels.
     Size printable_;
     /// How far its upper left corner lies right of and below the sheet's, where the printer's pixels begin.

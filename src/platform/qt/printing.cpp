@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include <cups/cups.h>
+#include <cups/ppd.h>
+#include <unistd.h>
 
 #include "platform/qt/convert.h"
 
@@ -16,22 +18,24 @@
 /// dozen libraries behind it would slow down every start.
 #define CUPS(function) reinterpret_cast<decltype(&(function))>(QLibrary::resolve("cups", 2, #function))
 
-// Qt tells of queues and papers, and writes the page. Two things are asked of CUPS itself, because Qt keeps
-// them to itself: a queue's real resolution, and whether a job was accepted.
+// Qt tells of queues and papers, and writes the page. Three things are asked of CUPS itself, because Qt keeps
+// them to itself or rounds them: a queue's real resolution, the exact size of its papers, and whether a job
+// was accepted.
 namespace kv {
 namespace {
 
 constexpr int kPointsPerInch = 72;
 constexpr double kMetresPerInch = 0.0254;
-constexpr double kMillimetresPerInch = 25.4;
 /// For a queue that does not tell.
 constexpr Size kUsualDotsPerInch{300, 300};
 /// Qt makes several copies of an image that it writes, so a large picture goes out in bands.
 constexpr int kPixelsPerBand = 4 << 20;
-/// Some renderers paint every pixel that an image touches, so one that ends exactly on the edge of a printer
-/// pixel would take in a further row, and be stretched over it. Drawn smaller by this much of a printer pixel
-/// on each side, it covers exactly the pixels that it is placed on.
-constexpr double kHair = 1.0 / 1024;
+/// Some renderers paint every pixel that an image reaches into, so one that ends exactly on the edge of a
+/// printer pixel would take in a further row, and be stretched over it. Drawn smaller by this part of its
+/// size, the least that the nine decimals of the PDF writer keep, it ends just inside. Its corner stays on
+/// the edge of a pixel, so that renderers that look for an image placed one for one on their pixels still
+/// find it and do not resample it.
+constexpr double kShrink = 1e-9;
 
 using Destination = std::unique_ptr<cups_dest_t, decltype([](cups_dest_t* one) {
                                         CUPS(cupsFreeDests)
@@ -62,27 +66,61 @@ QList<QPageSize> pageSizesOf(const QPrinterInfo& info) {
     return sizes.isEmpty() ? QList{QPageSize(QPageSize::A4), QPageSize(QPageSize::Letter)} : sizes;
 }
 
-/// The sheet in points, as exactly as the paper is defined. Qt rounds those that are measured in millimetres
-/// to whole points, and A4 with its 841.89 to 842.
-QSizeF pointsOf(const QPageSize& paper) {
-    return paper.definitionUnits() == QPageSize::Millimeter
-               ? paper.definitionSize() * kPointsPerInch / kMillimetresPerInch
-               : paper.size(QPageSize::Point);
+/// A paper as the queue defines it, in points.
+struct Sheet {
+    QSizeF size;
+    /// What the printer cannot reach of it.
+    QMarginsF margins;
+};
+
+// CUPS calls the descriptions of queues deprecated, since a queue may come without one; but where a queue has
+// one, it is what the spooler places the page by.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+/// From the queue's own description, which Qt reads too, but with its sizes rounded to whole points or taken
+/// from the standard of the paper's name. Nothing when the queue has none.
+std::optional<Sheet> describedSheet(const std::string& queueName, const QString& key) {
+    if (!CUPS(cupsGetPPD) || !CUPS(ppdOpenFile)) return std::nullopt;
+    const char* file = CUPS(cupsGetPPD)(queueName.substr(0, queueName.find('/')).c_str());
+    if (!file) return std::nullopt;
+    const std::string path = file;
+    ppd_file_t* description = CUPS(ppdOpenFile)(path.c_str());
+    unlink(path.c_str());
+    if (!description) return std::nullopt;
+
+    std::optional<Sheet> sheet;
+    if (const ppd_size_t* paper = CUPS(ppdPageSize)(description, key.toUtf8().constData());
+        paper && paper->width > 0 && paper->length > 0) {
+        sheet = {{paper->width, paper->length},
+                 {paper->left, paper->length - paper->top, paper->width - paper->right, paper->bottom}};
+    }
+    CUPS(ppdClose)(description);
+    return sheet;
 }
 
-/// What the printer cannot reach of a sheet, in points.
-QMarginsF marginsOf(const QPrinterInfo& info, const QPageSize& paper, Orientation orientation) {
+#pragma GCC diagnostic pop
+
+/// What the printer cannot reach of a sheet, in points, as Qt knows it.
+QMarginsF marginsOf(const QPrinterInfo& info, const QPageSize& paper) {
     QPrinter printer(info);
     printer.setPageSize(paper);
     QPageLayout layout = printer.pageLayout();
     layout.setUnits(QPageLayout::Point);
-    const QMarginsF upright = layout.minimumMargins();
-    if (orientation == Orientation::Portrait) return upright;
+    return layout.minimumMargins();
+}
+
+Sheet sheetOf(const std::string& queueName, const QPrinterInfo& info, const QPageSize& paper,
+              Orientation orientation) {
+    Sheet sheet = describedSheet(queueName, paper.key())
+                      .value_or(Sheet{paper.size(QPageSize::Point), marginsOf(info, paper)});
+    if (orientation == Orientation::Portrait) return sheet;
 
     // Which way the page is turned is the printer's choice.
+    const QMarginsF& upright = sheet.margins;
     const double ends = std::max(upright.top(), upright.bottom());
     const double sides = std::max(upright.left(), upright.right());
-    return {ends, sides, ends, sides};
+    return {sheet.size.transposed(), {ends, sides, ends, sides}};
 }
 
 /// Draws the pixels that show on the page, with a painter that counts in printer pixels from the page's upper
@@ -95,19 +133,18 @@ bool drawPicture(QPainter& painter, const PrintJob& job, Size page) {
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.setClipRect(0, 0, page.width, page.height);
     painter.translate(qt::toQt(job.target, page.height).topLeft());
-    const double xScale = double(job.target.width()) / size.width;
-    const double yScale = double(job.target.height()) / size.height;
-    painter.scale(xScale, yScale);
-    const QMarginsF hair(kHair / xScale, kHair / yScale, kHair / xScale, kHair / yScale);
+    painter.scale(double(job.target.width()) / size.width, double(job.target.height()) / size.height);
 
     const int rows = std::max(1, kPixelsPerBand / shown.width());
     for (int bottom = shown.bottom; bottom < shown.top; bottom += rows) {
-        // Bands share a row, so that no rounding can open a seam between them.
+        // Bands share a row, so that no rounding can open a seam between them where the picture is scaled.
         const Rect band{shown.left, bottom, shown.right, std::min(bottom + rows + 1, shown.top)};
         QImage image(band.width(), band.height(), QImage::Format_RGB32);
         if (image.isNull()) return false;
         qt::drawInto(image, job.pixels, Rect::at(-band.corner(), size), Rect::at({}, band.size()));
-        painter.drawImage(QRectF(qt::toQt(band, size.height)) - hair, image);
+        QRectF place(qt::toQt(band, size.height));
+        place.setSize(place.size() * (1 - kShrink));
+        painter.drawImage(place, image);
     }
     return true;
 }
@@ -151,20 +188,18 @@ bool Printer::setProperties(const JobProperties& properties) {
     const auto paper = std::ranges::find_if(sizes, [&](const QPageSize& size) { return size.key() == key; });
     if (info.isNull() || paper == sizes.end()) return false;
 
-    const bool upright = properties.orientation == Orientation::Portrait;
-    const QSize written = upright ? paper->sizePoints() : paper->sizePoints().transposed();
-    const QSizeF sheet = upright ? pointsOf(*paper) : pointsOf(*paper).transposed();
-    const QMarginsF margins = marginsOf(info, *paper, properties.orientation);
+    const Sheet sheet = sheetOf(queueName_, info, *paper, properties.orientation);
     const auto across = [&](double points) { return points * dotsPerInch_.width / kPointsPerInch; };
     const auto down = [&](double points) { return points * dotsPerInch_.height / kPointsPerInch; };
     // Counted from the upper left corner, where the printer's rows and columns begin.
-    const Size inset{int(std::ceil(across(margins.left()))), int(std::ceil(down(margins.top())))};
-    const Size printable{int(across(sheet.width() - margins.right())) - inset.width,
-                         int(down(sheet.height() - margins.bottom())) - inset.height};
+    const Size inset{int(std::ceil(across(sheet.margins.left()))), int(std::ceil(down(sheet.margins.top())))};
+    const Size printable{int(across(sheet.size.width() - sheet.margins.right())) - inset.width,
+                         int(down(sheet.size.height() - sheet.margins.bottom())) - inset.height};
     if (printable.width <= 0 || printable.height <= 0) return false;
 
     properties_ = properties;
-    sheet_ = {written.width(), written.height()};
+    sheetWidth_ = sheet.size.width();
+    sheetHeight_ = sheet.size.height();
     printable_ = printable;
     inset_ = inset;
     return true;
@@ -181,15 +216,16 @@ bool Printer::print(const PrintJob& job) const {
 
     QPdfWriter writer(&file);
     writer.setTitle(qt::toQt(job.name));
-    writer.setResolution(kPointsPerInch);
-    const QPageSize sheet(QSize(sheet_.width, sheet_.height), {}, QPageSize::ExactMatch);
+    // The page is the queue's paper, or the spooler would move it to the middle of that. Counted in printer
+    // pixels with a single scale at its head, the places of the picture are whole numbers that nothing
+    // rounds.
+    writer.setResolution(dotsPerInch_.width);
+    const QPageSize sheet(QSizeF(sheetWidth_, sheetHeight_), QPageSize::Point, {}, QPageSize::ExactMatch);
     writer.setPageLayout({sheet, QPageLayout::Portrait, {}});
 
     QPainter painter;
     if (!painter.begin(&writer)) return false;
-    // Whole printer pixels from the sheet's upper left corner, so that a picture at its own size covers them
-    // one for one.
-    painter.scale(double(kPointsPerInch) / dotsPerInch_.width, double(kPointsPerInch) / dotsPerInch_.height);
+    painter.scale(1, double(dotsPerInch_.width) / dotsPerInch_.height);
     painter.translate(inset_.width, inset_.height);
     return drawPicture(painter, job, printable_) && painter.end() && file.error() == QFile::NoError &&
            file.flush() && submit(qt::fromQt(file.fileName()), job);

@@ -34,6 +34,8 @@ enum Control {
     kCopies = 927,
     kBySize = 929,
     kByZoom = 930,
+    kBottom = 933,
+    kLeft = 934,
     kCentre = 937,
     kOwnSize = 938,
     kUseGamma = 941,
@@ -115,22 +117,70 @@ TEST_F(Printing, EveryKindComesOutUprightAtItsPlaceAndSize) {
     }
 }
 
-TEST_F(Printing, APictureAtItsOwnSizeCoversThePrinterPixelsOneForOne) {
+/// A one-pixel checkerboard in a black frame, which every renderer trims to the picture itself.
+Bitmap framedCheckerboard(Size size) {
+    return test::paintedBitmap(size, 8, [&](int x, int y) {
+        const bool frame = x == 0 || y == 0 || x == size.width - 1 || y == size.height - 1;
+        return frame || (x + y) % 2 ? kBlack : kWhite;
+    });
+}
+
+std::string asPgm(const Bitmap& picture) {
+    std::string pgm = format("P5 %d %d 255\n", picture.width, picture.height);
+    for (int y = picture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < picture.width; ++x) pgm += char(test::colorAt(picture, x, y) == kBlack ? 0 : 255);
+    }
+    return pgm;
+}
+
+TEST_F(Printing, APictureAtItsOwnSizeComesOutPixelForPixelInEveryRenderer) {
+    // Each paper's printable area begins 18 pt right of the sheet's left edge and ends 36 pt above its bottom
+    // edge, or at the edges themselves without borders: at 600 dots per inch, column 150 and row
+    // floor((height - 36) * 600 / 72). The sheet of envelope DL is 311 by 623 pt, that of JIS B5 518 by 727.
+    struct Case {
+        const char* paper;
+        Size size;
+        Point corner;
+    };
+    const Case cases[] = {
+        {"A4", {121, 81}, {150, 6716 - 81}},
+        {"Letter", {121, 81}, {150, 6300 - 81}},
+        {"DL", {121, 81}, {150, 4891 - 81}},
+        {"JIS B5", {121, 81}, {150, 5758 - 81}},
+        {"A5 (Borderless)", {121, 81}, {0, 4958 - 81}},
+        // Two bands of the picture meet in its 2098th row from the bottom.
+        {"DL", {2000, 2200}, {150, 4891 - 2200}},
+    };
+    // Each renders the page at the printer's 600 dots per inch and tells where the framed picture is, how
+    // many gray levels it has and in how many pixels it differs from the picture.
+    const std::pair<const char*, const char*> renderers[] = {
+        {"poppler", "pdftoppm -r 600 -gray $job.pdf"},
+        {"cairo", "pdftocairo -png -gray -r 600 -singlefile $job.pdf -"},
+        {"Ghostscript", "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pgmraw -r600 -sOutputFile=- $job.pdf"},
+    };
     Editor editor(options);
-    editor.open(test::paintedBitmap({60, 40}, 8, [](int x, int y) { return (x + y) % 2 ? kWhite : kBlack; }),
-                PicKind::Gray8);
     int job = 0;
-    for (const char* paper : {"A4", "Letter"}) {
+    for (const auto& [paper, size, corner] : cases) {
+        const Bitmap picture = framedCheckerboard(size);
+        const std::string expected = jobs.write(format("expected-%d.pgm", job + 1), asPgm(picture));
+        editor.open(picture, PicKind::Gray8);
         editor.choose(Cmd::Print);
         choosePaper(editor, paper);
         editor.click(kOwnSize);
-        editor.click(kCentre);
+        editor.click(kLeft);
+        editor.click(kBottom);
         editor.click(kOk);
-        // At the printer's 600 dots per inch, anything but whole pixels would bring gray into the squares.
-        EXPECT_EQ(inspect(editor, ++job,
-                          "pdftoppm -r 600 -gray $job.pdf | convert - -trim -format '%w %h %k' info:"),
-                  "60 40 2")
-            << paper;
+        ++job;
+        for (const auto& [renderer, command] : renderers) {
+            EXPECT_EQ(
+                inspect(editor, job,
+                        std::string(command) +
+                            " | convert - -trim -format '%w %h %[fx:page.x] %[fx:page.y] %k ' -write "
+                            "info:place +repage trimmed.pgm; cat place; compare -metric AE trimmed.pgm '" +
+                            expected + "' null: 2>&1; true"),
+                format("%d %d %d %d 2 0", size.width, size.height, corner.x, corner.y))
+                << paper << ", " << size.width << " by " << size.height << ", in " << renderer;
+        }
     }
 }
 
