@@ -22,8 +22,6 @@ namespace {
 enum TimerId { kStartUpTimer = 3, kDeferredReleaseTimer = 13 };
 constexpr int kTimerDelay = 500;
 constexpr const char* kPlaceKey = "MAIN_WINDOW";
-/// The desktop puts its title bar above the window's place.
-constexpr int kTitleBarRoom = 32;
 
 void showBackdrop() {
     Bitmap logo = loadLogo();
@@ -36,23 +34,20 @@ void showBackdrop() {
     app().mainFrame.setBackdrop(viewOf(logo, Palette::cube()), {50, 50}, line, {20, 20}, panelFont());
 }
 
-/// The window stays on the screen with its title bar, and is made lower if it must. The panels can make it
-/// larger than its place; it then moves.
-void layoutMainWindow() {
+/// The window stays on the screen with its title bar and borders. The panels can make it larger than its
+/// place; it then moves.
+void placeMainWindow() {
     const MainFrame& frame = app().mainFrame;
-    frame.dock(app().toolPanel->window(), app().statusPanel->window());
-
     const Size screen = screenSize();
     const Rect usual =
         Rect::at({screen.width / 6, screen.height / 6}, {2 * screen.width / 3, 2 * screen.height / 3});
-    const Rect stored = config().getScreenRect(kPlaceKey, screen).value_or(usual);
-    const Rect place =
-        Rect::at(stored.corner(), {stored.width(), std::min(stored.height(), screen.height - kTitleBarRoom)});
-    frame.setScreenRect(place);
-    const Size size = frame.size();
+    const Rect place = config().getScreenRect(kPlaceKey, screen).value_or(usual);
+    frame.setFrameRect(place);
+    const Size size = frame.frameRect().size();
     // A window too large for the screen keeps its left edge and its title bar in reach.
-    frame.moveTo({std::max(std::min(place.left, screen.width - size.width), 0),
-                  std::min(place.bottom, screen.height - kTitleBarRoom - size.height)});
+    frame.setFrameRect(Rect::at({std::max(std::min(place.left, screen.width - size.width), 0),
+                                 std::min(place.bottom, screen.height - size.height)},
+                                size));
 }
 
 void releaseDeferred() {
@@ -72,7 +67,7 @@ void mainWindowProc(const Message& message) {
         [](const MenuSelect& item) { BubbleHelp::showNow(item.menu, app().frameMenu->helpKey(item.id)); },
         [](const MenuEnd&) { BubbleHelp::hide(); },
         [](const Close&) {
-            config().setScreenRect(kPlaceKey, app().mainFrame.screenRect(), screenSize());
+            config().setScreenRect(kPlaceKey, app().mainFrame.frameRect(), screenSize());
             quitMessageLoop();
         });
 }
@@ -96,8 +91,11 @@ void createMainWindow() {
 void showMainWindow() {
     const MainFrame& frame = app().mainFrame;
     refreshPanels();
-    layoutMainWindow();
+    frame.dock(app().toolPanel->window(), app().statusPanel->window());
+    placeMainWindow();
     frame.setVisible(true);
+    // A desktop that cannot tell its title bar and borders beforehand shows them now.
+    placeMainWindow();
     app().debugPanel->restorePlacement();
     app().toolPanel->selectTool(Tool::ColorBrush);
     frame.activate();

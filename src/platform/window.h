@@ -73,6 +73,9 @@ public:
     // For top-level windows. Where the desktop does not let a program place them, only the size counts.
     void setScreenRect(const Rect& rect) const;
     void moveTo(Point corner) const;
+    /// The place with the desktop's title bar and borders.
+    Rect frameRect() const;
+    void setFrameRect(const Rect& rect) const;
     /// Shows the window, restores it if it is minimized, brings it to the front and gives it the keyboard.
     void activate() const;
     /// Brings the window to the front, unless a modal one runs above it.

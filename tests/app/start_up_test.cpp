@@ -31,27 +31,25 @@ TEST(StartUp, KeepsTheSettingsAndTheWindowsPlace) {
     Editor editor;
     editor.choose(Cmd::SwapColors);
     const Rect place = Rect::at({80, 128}, {960, 768});
-    app().mainFrame.setScreenRect(place);
+    app().mainFrame.setFrameRect(place);
     editor.key(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(editor.isRunning());
 
     editor.restart();
     EXPECT_EQ(settings().foreground, kWhite);
-    EXPECT_EQ(app().mainFrame.screenRect(), place);
+    EXPECT_EQ(app().mainFrame.frameRect(), place);
 }
 
-TEST(StartUp, KeepsTheWindowAndItsTitleBarOnTheScreen) {
-    // What the desktop's title bar takes above the window's place.
-    constexpr int kTitleBarRoom = 32;
-    const Rect room = Rect::at({}, {1280, 1024 - kTitleBarRoom});
+TEST(StartUp, KeepsTheWholeWindowOnTheScreen) {
+    const Rect screen = Rect::at({}, {1280, 1024});
     for (const char* stored : {"-0.1 0 0.001 2", "0 0 0.5 1", "0.5 0.9 0.5 0.75"}) {
         Editor editor({.config = {{"MAIN_WINDOW", stored}}});
-        const Rect place = app().mainFrame.screenRect();
-        EXPECT_EQ(place.intersected(room), place) << stored;
-        EXPECT_GE(place.height(), room.height() / 2) << stored;
+        const Rect place = app().mainFrame.frameRect();
+        EXPECT_EQ(place.intersected(screen), place) << stored;
+        EXPECT_GE(place.height(), screen.height() / 2) << stored;
 
         editor.restart();
-        EXPECT_EQ(app().mainFrame.screenRect(), place) << stored;
+        EXPECT_EQ(app().mainFrame.frameRect(), place) << stored;
     }
 }
 

@@ -38,8 +38,9 @@ eventually() {
     done
 }
 
+# startDesktop [WIDTHxHEIGHT]
 startDesktop() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>display 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>display 2>/dev/null &
     eventually test -s display
     DISPLAY=:$(<display)
     export DISPLAY
@@ -58,6 +59,16 @@ expectCleanExit() {
     wait "$editor" || fail "the editor ended with status $?"
 }
 
+# frame WINDOW: the window's place with the title bar and borders of the window manager, as X,Y WIDTHxHEIGHT
+# from the top left corner of the screen.
+frame() {
+    local left right top bottom x y width height
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print "x=" $4} /Absolute upper-left Y:/ {print "y=" $4}
+                                      / Width:/ {print "width=" $2} / Height:/ {print "height=" $2}')"
+    echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
+}
+
 activeTitle() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
 isActive() { [[ $(activeTitle) == $1 ]]; }
 # expectWindow PATTERN: waits until a window with such a title has the keyboard.
@@ -68,6 +79,8 @@ typeText() { xdotool type --delay 20 -- "$1"; }
 
 # setting KEY VALUE: adds an entry to the configuration file.
 setting() { printf '"%s"="%s"\n' "$1" "$2" | LC_ALL=C tr '\000-\177' '\200-\377' >>Kestr200.cfg; }
+# stored KEY: the value of an entry of the configuration file.
+stored() { LC_ALL=C tr '\200-\377' '\000-\177' <Kestr200.cfg | sed -n "s/^\"$1\"=\"\(.*\)\"\$/\1/p"; }
 
 moveTo() { xdotool mousemove "$1" "$2" sleep 0.1; }
 click() { moveTo "$1" "$2" && xdotool click 1 sleep 0.1; }

@@ -11,7 +11,9 @@ isColor() { convert "$1" -alpha off -crop "1x1+$2+$3" +repage -fuzz 4% -fill whi
 expectColor() { isColor "$@" || fail "$1 has not $4 at $2, $3, but $(convert "$1" -format "%[pixel:p{$2,$3}]" info:)"; }
 
 convert -size 6000x4000 xc:'rgb(100,100,100)' -fill 'rgb(0,0,120)' -draw 'circle 3000,2000 3000,2080' photo.jpg
-setting MAIN_WINDOW "0 0.0625 0.75 0.875"
+# A frame 921 pixels high, 59 above the bottom: its client area lies from 64 to 960 from the top, where the
+# clicks below go.
+setting MAIN_WINDOW "0 0.0576171875 0.75 0.8994140625"
 setting GlobalDialogWindowPos "0.7 0.6 0.3 0.3"
 setting CONFIG_NEWWINBRIGHTNESSETTING 0
 setting CONFIG_NEWWINSIZING 0

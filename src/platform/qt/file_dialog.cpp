@@ -1,9 +1,20 @@
 #include "platform/file_dialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
+#include <QListView>
+#include <QMimeDatabase>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/node.h"
@@ -27,6 +38,7 @@ public:
         selectFile(qt::toQt(request.name));
         if (saving) connect(this, &QFileDialog::filterSelected, this, [this] { giveExtension(); });
         if (request.showOptions) addOptionsButton();
+        fitUsualFolder();
         qt::windowOf(this).setHandler([this](const Message& message) {
             match(message, [this](const Command& command) { onCommand(command.id); });
         });
@@ -61,6 +73,67 @@ private:
         button->setObjectName("options");
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this] { qt::windowOf(this).post(Command{kOptions}); });
+    }
+
+    /// The texts of a usual folder, column by column: names of up to 30 characters, sizes up to hundreds of
+    /// megabytes, the dialog's own types and folders, and dates of every month.
+    std::array<QStringList, 4> usualColumns() const {
+        constexpr int kNameLength = 30;
+        QStringList names{QString(kNameLength, 'n')};
+        QStringList sizes;
+        for (const qint64 bytes : {999LL, 999'999LL, 999'999'999LL})
+            sizes << QLocale::system().formattedDataSize(bytes);
+        QStringList types{iconProvider()->type(QFileInfo(directory().absolutePath()))};
+        for (const FileFilter& type : request_.types) {
+            const QMimeType mime = QMimeDatabase().mimeTypeForFile("x" + qt::toQt(type.mask).mid(1).toLower(),
+                                                                   QMimeDatabase::MatchExtension);
+            types << (mime.comment().isEmpty() ? mime.name() : mime.comment());
+        }
+        QStringList dates;
+        for (int month = 1; month <= 12; ++month) {
+            dates << QLocale::system().toString(QDateTime(QDate(2000, month, 28), QTime(20, 58, 58)),
+                                                QLocale::ShortFormat);
+        }
+        return {names, sizes, types, dates};
+    }
+
+    /// Qt's own widths cut the sizes, types and dates of most folders, and long names in the side bar.
+    void fitUsualFolder() {
+        auto* folder = findChild<QTreeView*>("treeView");
+        auto* sidebar = findChild<QListView*>("sidebar");
+        auto* splitter = findChild<QSplitter*>("splitter");
+        if (!folder || !sidebar || !splitter || splitter->count() != 2) return;
+        ensurePolished();
+        QHeaderView& header = *folder->header();
+        // A view rounds a text's width up to whole pixels.
+        const QFontMetricsF metrics(folder->font());
+        const auto widthOf = [&](const QString& text) {
+            return int(std::ceil(metrics.horizontalAdvance(text)));
+        };
+        // A view puts a margin on either side of a text and of an icon, and the name has its icon.
+        const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, folder) + 1);
+        const int icon = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, folder) + margin;
+        const std::array<QStringList, 4> columns = usualColumns();
+        int length = 0;
+        for (int column = 0; column < int(columns.size()) && column < header.count(); ++column) {
+            int wanted = std::max(header.sectionSize(column), header.sectionSizeHint(column));
+            for (const QString& text : columns[column])
+                wanted = std::max(wanted, widthOf(text) + margin + (column == 0 ? icon : 0));
+            header.resizeSection(column, wanted);
+            length += wanted;
+        }
+
+        const int sides =
+            std::max(splitter->sizes().value(0), sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth());
+        const int files = length + 2 * folder->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, folder);
+        splitter->setSizes({sides, files});
+        const QMargins margins = layout()->contentsMargins();
+        const int wanted = margins.left() + sides + splitter->handleWidth() + files + margins.right();
+        // Room for the desktop's borders.
+        constexpr int kBorders = 16;
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+        resize(std::min(std::max(width(), wanted), screen->availableGeometry().width() - kBorders), height());
     }
 
     void giveExtension() {

@@ -1,22 +1,105 @@
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "platform/qt/screen.h"
 
 // Last: its macros would spoil Qt's headers.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace kv::qt {
+namespace {
+
+Display* x11Display() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
+/// Left, right, top and bottom, as _NET_FRAME_EXTENTS holds them.
+std::optional<QMargins> readFrameExtents(Display* display, ::Window window) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success;
+    std::optional<QMargins> extents;
+    if (read && type == XA_CARDINAL && format == 32 && count == 4) {
+        // Xlib hands out 32-bit items as longs.
+        const auto* values = reinterpret_cast<const long*>(data);
+        extents = QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+    }
+    if (data) XFree(data);
+    return extents;
+}
+
+bool isSupported(Display* display, const char* name) {
+    const Atom wanted = XInternAtom(display, name, False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False),
+                           0, 1024, False, XA_ATOM, &type, &format, &count, &remaining, &data) == Success;
+    bool found = false;
+    if (read && type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        found = std::find(atoms, atoms + count, wanted) != atoms + count;
+    }
+    if (data) XFree(data);
+    return found;
+}
+
+/// The window manager answers by setting _NET_FRAME_EXTENTS on the window.
+void requestFrameExtents(Display* display, ::Window window) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(display);
+}
+
+}  // namespace
 
 QWindow* rootWindow() {
     static QPointer<QWindow> root;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!root && x11 && x11->display()) {
-        root = QWindow::fromWinId(DefaultRootWindow(x11->display()));
+    Display* display = x11Display();
+    if (!root && display) {
+        root = QWindow::fromWinId(DefaultRootWindow(display));
         static_cast<QObject*>(root)->setParent(qGuiApp);
     }
     return root;
+}
+
+QMargins frameExtents(QWidget* window) {
+    Display* display = x11Display();
+    if (!display) return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    const auto id = ::Window(window->winId());
+    if (const std::optional<QMargins> extents = readFrameExtents(display, id)) return *extents;
+    if (window->isVisible() || !isSupported(display, "_NET_REQUEST_FRAME_EXTENTS")) return {};
+
+    // Qt reads the events on a thread of its own, so the answer is looked for rather than waited for.
+    requestFrameExtents(display, id);
+    constexpr auto kPatience = std::chrono::milliseconds(500);
+    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
+         std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (const std::optional<QMargins> extents = readFrameExtents(display, id)) return *extents;
+    }
+    return {};
 }
 
 }  // namespace kv::qt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMargins>
+
+class QWidget;
 class QWindow;
 
 namespace kv::qt {
@@ -11,5 +14,10 @@ void pretendScreenColors(int colors);
 /// The X desktop's root window, or null on another platform. A window that names it as its transient parent
 /// floats above all windows of the program, and the desktop minimises it on its own.
 QWindow* rootWindow();
+
+/// The title bar and borders that the window manager puts around a top-level window. Before the window is
+/// first shown the window manager is asked what they will be, so that it can be placed by its frame at once.
+/// Nothing where no window manager says.
+QMargins frameExtents(QWidget* window);
 
 }  // namespace kv::qt

@@ -16,6 +16,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/node.h"
 #include "platform/qt/queue.h"
+#include "platform/qt/screen.h"
 
 namespace kv::qt {
 namespace {
@@ -251,6 +252,15 @@ void Window::setScreenRect(const Rect& rect) const {
 
 void Window::moveTo(Point corner) const {
     setScreenRect(Rect::at(corner, size()));
+}
+
+Rect Window::frameRect() const {
+    if (!*this) return {};
+    return qt::fromScreen(qt::toScreen(screenRect()).marginsAdded(qt::frameExtents(node_->widget)));
+}
+
+void Window::setFrameRect(const Rect& rect) const {
+    if (*this) node_->widget->setGeometry(qt::toScreen(rect).marginsRemoved(qt::frameExtents(node_->widget)));
 }
 
 void Window::activate() const {

@@ -77,7 +77,6 @@ TEST(ToolPanel, IsTidy) {
 }
 
 TEST(ToolPanel, LeavesTheMainWindowOnTheScreenWithTwoOrThreeColumns) {
-    constexpr int kTitleBar = 30;
     constexpr Size kButton{47, 40};
     for (const auto& [screen, columns, first] : {std::tuple{Size{1024, 768}, 3, Tool::Stamp},
                                                  {{1280, 799}, 3, Tool::Stamp},
@@ -85,8 +84,8 @@ TEST(ToolPanel, LeavesTheMainWindowOnTheScreenWithTwoOrThreeColumns) {
         for (const char* language : {"-ENGLISH", "-DEUTSCH"}) {
             SCOPED_TRACE(std::to_string(screen.height) + language);
             const Editor editor({.arguments = {language}, .screen = screen});
-            const Rect frame = app().mainFrame.screenRect();
-            EXPECT_EQ(frame.intersected({0, 0, screen.width, screen.height - kTitleBar}), frame);
+            const Rect frame = app().mainFrame.frameRect();
+            EXPECT_EQ(frame.intersected({0, 0, screen.width, screen.height}), frame);
 
             const Rect panel = app().toolPanel->window().screenRect();
             const int inner = columns * kButton.width - 1;
