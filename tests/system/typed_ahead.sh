@@ -18,9 +18,9 @@ startTurn() {
 isIdle() { [[ $(ps -o stat= -p "$editor") == S* ]] && sleep 0.3 && [[ $(ps -o stat= -p "$editor") == S* ]]; }
 settled() { eventually isIdle; }
 
-convert -size 6000x4000 xc:'rgb(100,100,100)' -fill 'rgb(0,0,120)' -draw 'circle 3000,2000 3000,2080' photo.jpg
+convert -size 6000x4000 xc:'rgb(100,100,100)' -fill 'rgb(0,0,120)' -draw 'circle 3000,2000 3000,2080' camera.jpg
 convert -size 40x30 xc:'rgb(10,200,10)' behind.bmp
-setting MAIN_WINDOW "0 0.0625 0.75 0.875"
+setting MAIN_WINDOW "0 0.0576171875 0.75 0.8994140625"
 setting ROTATEDIALOG_WINKEL 45
 setting ROTATEDIALOG_NEWWIN 0
 setting CONFIG_PICMODIFIEDWARNING 1
@@ -29,6 +29,7 @@ startDesktop
 # Each case starts afresh with the photo in front of a small picture, maximized.
 begin() {
     step "$1"
+    cp camera.jpg photo.jpg
     startEditor -ENGLISH "$folder/behind.bmp" "$folder/photo.jpg"
     expectWindow Kestrovane
     # The pictures of the command line open a moment after the main window.

@@ -110,30 +110,18 @@ bool filterKey(QWidget* focus, QKeyEvent* event) {
     return isEditors;
 }
 
-bool isHeldKind(QEvent::Type type) {
-    switch (type) {
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::Enter:
-        case QEvent::Leave: return true;
-        default: return false;
-    }
-}
-
 bool isKey(const QEvent& event) {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
 
-/// Input from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a drag
+bool isKeyOrShortcut(const QEvent& event) {
+    return isKey(event) || event.type() == QEvent::ShortcutOverride;
+}
+
+/// A key from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a drag
 /// from a file dialog, it goes on at once: the editor's queue does not run there.
 bool isToBeHeld(const QEvent& event) {
-    return &event != delivering && event.spontaneous() && isHeldKind(event.type()) &&
+    return &event != delivering && event.spontaneous() && isKeyOrShortcut(event) &&
            QThread::currentThread()->loopLevel() == 0;
 }
 
@@ -144,19 +132,12 @@ bool holdBack(QWindow* window, QEvent* event) {
         event->accept();
         return true;
     }
-    const KeyDown press = isKey(*event) ? fromQt(*static_cast<QKeyEvent*>(event)) : KeyDown{};
-    hold(HeldInput{window, std::shared_ptr<QEvent>(event->clone()), press});
+    hold(HeldInput{window, std::shared_ptr<QEvent>(event->clone()), fromQt(*static_cast<QKeyEvent*>(event))});
     return true;
 }
 
 QWidget* topWidgetOf(const QWindow* window) {
     return window ? QWidget::find(window->winId()) : nullptr;
-}
-
-/// Popups, such as a menu or a combo box's list, are no windows of their own for the modal rule.
-bool isBlockedNow(const QWindow* window) {
-    const QWidget* top = topWidgetOf(window);
-    return !top || (top->windowType() != Qt::Popup && top->windowType() != Qt::ToolTip && isBlocked(top));
 }
 
 /// A modal window that the editor has just shown takes the keyboard before the next key is delivered, as it
@@ -245,11 +226,10 @@ bool clickAtOnce(QWidget* widget, QEvent* event) {
 }  // namespace
 
 void deliverHeld(const HeldInput& input) {
-    QWindow* window = isKey(*input.event) ? keyboardWindow(input, true) : input.window.data();
+    QWindow* window = keyboardWindow(input, true);
     if (!window) return;
-    if (!isKey(*input.event) && input.event->type() != QEvent::Leave && isBlockedNow(window)) return;
     const QEvent* outer = std::exchange(delivering, input.event.get());
-    const KeyDown* outerPress = std::exchange(deliveredPress, isKey(*input.event) ? &input.press : nullptr);
+    const KeyDown* outerPress = std::exchange(deliveredPress, &input.press);
     // Sent, not spontaneous: so Qt's application object tries the shortcuts and mnemonics before the key
     // reaches the widget with the focus, as for a key from the window system.
     QCoreApplication::sendEvent(window, input.event.get());
@@ -258,32 +238,13 @@ void deliverHeld(const HeldInput& input) {
 }
 
 std::optional<Event> messageOfHeld(const HeldInput& input) {
-    const QEvent& event = *input.event;
-    if (isKey(event)) {
-        QWidget* top = topWidgetOf(keyboardWindow(input, false));
-        if (QWidget* popup = QApplication::activePopupWidget()) top = popup;
-        if (!top) return std::nullopt;
-        QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
-        if (event.type() == QEvent::KeyRelease) return Event{windowOf(focus), KeyUp{input.press.keys}};
-        if (std::optional<Event> intercepted = interceptKey(focus, input.press)) return intercepted;
-        return Event{windowOf(focus), input.press};
-    }
-    QWidget* top = topWidgetOf(input.window);
+    QWidget* top = topWidgetOf(keyboardWindow(input, false));
+    if (QWidget* popup = QApplication::activePopupWidget()) top = popup;
     if (!top) return std::nullopt;
-    if (event.type() == QEvent::Leave) return Event{windowOf(top), MouseLeave{}};
-    const auto& pointer = static_cast<const QSinglePointEvent&>(event);
-    QWidget* child = top->childAt(pointer.position().toPoint());
-    QWidget* target = child ? child : top;
-    const QPoint at = target->mapFrom(top, pointer.position().toPoint());
-    const Point point = fromQt(at, target->height());
-    const InputState keys = inputState(pointer.modifiers(), pointer.buttons());
-    const MouseButton button = pointer.button() == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
-    switch (event.type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: return Event{windowOf(target), ButtonDown{button, point, keys}};
-        case QEvent::MouseButtonRelease: return Event{windowOf(target), ButtonUp{button, point, keys}};
-        default: return Event{windowOf(target), MouseMove{point, keys}};
-    }
+    QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
+    if (input.event->type() == QEvent::KeyRelease) return Event{windowOf(focus), KeyUp{input.press.keys}};
+    if (std::optional<Event> intercepted = interceptKey(focus, input.press)) return intercepted;
+    return Event{windowOf(focus), input.press};
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -14,7 +14,7 @@ struct HeldInput;
 /// What the editor's code posts while it handles a message goes ahead of the input that waits, and what the
 /// editor's windows make of held input when Qt delivers it goes ahead of everything.
 void post(Event event);
-/// Keeps the window system's input in turn with the messages, until the editor comes to it.
+/// Keeps a key from the window system in turn with the messages, until the editor comes to it.
 void hold(HeldInput input);
 /// Calls the window's handler now.
 void send(const Event& event);
