@@ -65,6 +65,14 @@ eventually test -s new.bmp
 (($(od -An -tu2 -j28 -N2 new.bmp) == 24)) || fail "the new picture is not in colour"
 end
 
+begin "b. Save As, a whole path and Return during a turn"
+startTurn
+typeAhead ctrl+shift+s
+typePathAhead "$folder/typed1.bmp"
+typeAhead Return
+eventually test -s typed1.bmp
+end
+
 begin "c. Close, y, and Save for the picture behind during a turn"
 rm behind.bmp
 startTurn

@@ -128,6 +128,7 @@ struct Desktop::Connection {
     QuietConnecting connecting;
     QApplication application{argumentCount, arguments};
     qt::InputFilter inputFilter;
+    qt::BlockedKeys blockedKeys;
 };
 
 Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
@@ -138,6 +139,7 @@ Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qt::builtInIcon("program-icon"));
     connection_->application.installEventFilter(&connection_->inputFilter);
+    connection_->application.installNativeEventFilter(&connection_->blockedKeys);
 }
 
 Desktop::~Desktop() {

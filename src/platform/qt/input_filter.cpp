@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <cstring>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/convert.h"
@@ -245,6 +249,62 @@ std::optional<Event> messageOfHeld(const HeldInput& input) {
     if (input.event->type() == QEvent::KeyRelease) return Event{windowOf(focus), KeyUp{input.press.keys}};
     if (std::optional<Event> intercepted = interceptKey(focus, input.press)) return intercepted;
     return Event{windowOf(focus), input.press};
+}
+
+BlockedKeys::BlockedKeys() {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {
+        if (modal_ && focus == modal_->windowHandle() && sent_ == 0) sendAgain();
+    });
+}
+
+bool BlockedKeys::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    // A key that comes back has its last chance; were it kept again, it would go round for as long as the
+    // window manager keeps the keyboard elsewhere.
+    constexpr std::uint8_t kSent = 0x80;
+    const auto kind = std::uint8_t(event->response_type & ~kSent);
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    if (event->response_type & kSent) {
+        if (sent_ > 0 && --sent_ == 0 && !keys_.empty()) sendAgain();
+        return false;
+    }
+    // Once one key waits, those typed after it wait behind it.
+    if (keys_.empty() && sent_ == 0) {
+        QWidget* modal = topModal();
+        if (!modal || !modal->isVisible() || !modal->windowHandle() || QApplication::activePopupWidget())
+            return false;
+        const QWindow* focus = QGuiApplication::focusWindow();
+        const QWidget* target = topWidgetOf(focus);
+        if (focus == modal->windowHandle() || (target && !isBlocked(target))) return false;
+        modal_ = modal;
+        modal->activateWindow();
+        // Should the window manager not give it the keyboard, the keys go to it all the same after a while.
+        constexpr int kMostMilliseconds = 1000;
+        QTimer::singleShot(kMostMilliseconds, this, [this] {
+            if (sent_ == 0) sendAgain();
+        });
+    }
+    std::memcpy(keys_.emplace_back().data(), event, sizeof(Key));
+    if (modal_ && QGuiApplication::focusWindow() == modal_->windowHandle() && sent_ == 0) sendAgain();
+    return true;
+}
+
+void BlockedKeys::sendAgain() {
+    static_assert(sizeof(xcb_key_press_event_t) == std::tuple_size_v<Key>);
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!modal_ || !x11) {
+        keys_.clear();
+        return;
+    }
+    const auto window = xcb_window_t(modal_->winId());
+    for (Key& key : keys_) {
+        reinterpret_cast<xcb_key_press_event_t*>(key.data())->event = window;
+        xcb_send_event(x11->connection(), 0, window, XCB_EVENT_MASK_NO_EVENT, key.data());
+    }
+    xcb_flush(x11->connection());
+    sent_ = int(keys_.size());
+    keys_.clear();
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {

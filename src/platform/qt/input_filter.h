@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QEvent>
 #include <QPointer>
 #include <QWindow>
+#include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/message_loop.h"
 
@@ -14,6 +17,25 @@ namespace kv::qt {
 class InputFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+/// Qt drops a key for a window that a modal window blocks. Until the window manager has given the keyboard to
+/// a modal window that has just come up, the X server still sends the keys to the window behind it. Those are
+/// kept here and sent again to the modal window once it has the keyboard, where they wait like any other key.
+class BlockedKeys : public QObject, public QAbstractNativeEventFilter {
+public:
+    BlockedKeys();
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+private:
+    /// A key event as the X server sent it.
+    using Key = std::array<char, 32>;
+    void sendAgain();
+
+    std::vector<Key> keys_;
+    /// Sent again and not yet back.
+    int sent_ = 0;
+    QPointer<QWidget> modal_;
 };
 
 /// A key press or release as the window system reported it to one of the program's windows, before Qt has
