@@ -81,13 +81,14 @@ public:
     }
 };
 
+/// Only its buttons answer it. The close button of its window gives the Cancel that it has no button for.
 class DecisionBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        if (event->spontaneous()) return event->ignore();
+        if (event->spontaneous()) return done(Cancel);
         QMessageBox::closeEvent(event);
     }
     void keyPressEvent(QKeyEvent* event) override {
@@ -221,7 +222,7 @@ WaitPointer::~WaitPointer() {
     QApplication::restoreOverrideCursor();
 }
 
-bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style) {
+Answer runMessageBox(std::string_view title, std::string_view text, BoxStyle style) {
     const auto box = style == BoxStyle::Decision ? std::make_unique<DecisionBox>(qt::dialogOwner())
                                                  : std::make_unique<QMessageBox>(qt::dialogOwner());
     box->setWindowTitle(qt::toQt(title));
@@ -233,7 +234,11 @@ bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style
     box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
     // Qt's own allowance for the title is too small for a bar with an icon and three buttons.
     qt::reserveTitleRoom(*box);
-    return qt::runModal(*box) != QMessageBox::No;
+    switch (qt::runModal(*box)) {
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::Yes;
+    }
 }
 
 std::string desktopFontFace() {
