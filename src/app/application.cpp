@@ -146,9 +146,17 @@ void deleteGlobalObjects() {
     a.pictureMenu.reset();
 }
 
+/// From the last in the list to the first. False when the user cancelled a question, and the rest stay.
+bool closePictureWindows() {
+    const WindowList& list = app().windowList;
+    while (list.count() > 0) {
+        if (!closePictureWindow(*list.getAt(list.count() - 1))) return false;
+    }
+    return true;
+}
+
 void shutDown() {
     Application& a = app();
-    while (a.windowList.count() > 0) closePictureWindow(*a.windowList.getAt(a.windowList.count() - 1));
     deleteGlobalObjects();
     a.Settings::store(a.config);
     a.debugPanel->storeDisplayState();
@@ -176,6 +184,8 @@ void runEditor(const std::vector<std::string>& arguments) {
     createGlobalObjects();
     showMainWindow();
     runMessageLoop();
+    // A cancelled question to save a picture cancels the quitting too.
+    while (!closePictureWindows()) runMessageLoop();
     shutDown();
 }
 

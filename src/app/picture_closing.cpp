@@ -7,28 +7,36 @@
 namespace kv {
 namespace {
 
-void offerToSave(const PictureWindow& window, const char* questionKey, const std::function<bool()>& save) {
-    while (
-        showMessageBoxFormat(BoxStyle::Decision, "fenster_schließen", questionKey, window.fileName.c_str())) {
-        if (save()) return;
+/// False when the question was cancelled.
+bool offerToSave(const PictureWindow& window, const char* questionKey, const std::function<bool()>& save) {
+    for (;;) {
+        const Answer answer = showMessageBoxFormat(BoxStyle::Decision, "fenster_schließen", questionKey,
+                                                   window.fileName.c_str());
+        if (answer != Answer::Yes) return answer == Answer::No;
+        if (save()) return true;
     }
 }
 
 }  // namespace
 
-void closePictureWindow(PictureWindow& window) {
+bool closePictureWindow(PictureWindow& window) {
     const Settings& s = settings();
-    if (window.isModified(kPictureLayer) && s.pictureModifiedWarning) {
-        offerToSave(window, "AENDERUNGEN_SICHERN_BILD",
-                    [&] { return savePictureOrMask(window, Layer::Picture, AskName::IfNeeded); });
+    if (window.isModified(kPictureLayer) && s.pictureModifiedWarning &&
+        !offerToSave(window, "AENDERUNGEN_SICHERN_BILD",
+                     [&] { return savePictureOrMask(window, Layer::Picture, AskName::IfNeeded); })) {
+        return false;
     }
-    if (window.isModified(kMaskLayer) && s.maskModifiedWarning && window.mask) {
-        offerToSave(window, "AENDERUNGEN_SICHERN_MASKE",
-                    [&] { return savePictureOrMask(window, Layer::Mask, AskName::IfNeeded); });
+    if (window.isModified(kMaskLayer) && s.maskModifiedWarning && window.mask &&
+        !offerToSave(window, "AENDERUNGEN_SICHERN_MASKE",
+                     [&] { return savePictureOrMask(window, Layer::Mask, AskName::IfNeeded); })) {
+        return false;
     }
-    if (window.isModified(kLassoLayer) && s.lassoModifiedWarning && window.lasso.isValid())
-        offerToSave(window, "AENDERUNGEN_SICHERN_LASSO", [&] { return saveLasso(window); });
+    if (window.isModified(kLassoLayer) && s.lassoModifiedWarning && window.lasso.isValid() &&
+        !offerToSave(window, "AENDERUNGEN_SICHERN_LASSO", [&] { return saveLasso(window); })) {
+        return false;
+    }
     destroyPictureWindow(window);
+    return true;
 }
 
 }  // namespace kv

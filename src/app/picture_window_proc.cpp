@@ -42,7 +42,8 @@ void onMouseMove(PictureWindow& window, const MouseMove& move) {
 }
 
 void offerConversion(PictureWindow& window) {
-    if (showMessageBox("BildartKannNichtBearbeitetWerden", "BildartAendern?", BoxStyle::ErrorYesNo))
+    if (showMessageBox("BildartKannNichtBearbeitetWerden", "BildartAendern?", BoxStyle::ErrorYesNo) ==
+        Answer::Yes)
         app().convertDialog->runFor(&window);
 }
 

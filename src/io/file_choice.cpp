@@ -17,7 +17,7 @@ std::optional<FileChoice> chooseFile(FileRequest request) {
 
 bool mayOverwrite(const std::string& path, std::string_view titleKey) {
     return !fileExists(path) ||
-           showMessageBoxFormat(BoxStyle::Question, titleKey, "OVERWRITE_FILE", path.c_str());
+           showMessageBoxFormat(BoxStyle::Question, titleKey, "OVERWRITE_FILE", path.c_str()) == Answer::Yes;
 }
 
 }  // namespace kv

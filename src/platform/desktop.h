@@ -47,15 +47,19 @@ enum class BoxStyle {
     Error,
     /// OK, with the information icon.
     Information,
-    /// Yes or No, with the error icon. Esc means No.
+    /// Yes or No, with the error icon. Esc and the window's close button mean No.
     ErrorYesNo,
-    /// Yes or No, with the question icon. Esc means No.
+    /// Yes or No, with the question icon. Esc and the window's close button mean No.
     Question,
-    /// A question whose No loses work, so that only its two buttons answer it.
+    /// A question whose No loses work, so that only its two buttons answer it. Esc does nothing, and the
+    /// window's close button cancels what it was asked for.
     Decision,
 };
 
-/// Shows the texts as they are. True for OK and Yes.
-bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style);
+/// OK counts as Yes. Only a `BoxStyle::Decision` gives `Cancel`.
+enum class Answer { Yes, No, Cancel };
+
+/// Shows the texts as they are.
+Answer runMessageBox(std::string_view title, std::string_view text, BoxStyle style);
 
 }  // namespace kv

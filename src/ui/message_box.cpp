@@ -4,7 +4,7 @@
 
 namespace kv {
 
-bool showMessageBox(std::string_view titleKey, std::string_view textKey, BoxStyle style) {
+Answer showMessageBox(std::string_view titleKey, std::string_view textKey, BoxStyle style) {
     return runMessageBox(textOf(titleKey), textOf(textKey), style);
 }
 

@@ -7,13 +7,13 @@
 
 namespace kv {
 
-/// Title and text are language keys. True for OK and Yes.
-bool showMessageBox(std::string_view titleKey, std::string_view textKey, BoxStyle style = BoxStyle::Error);
+/// Title and text are language keys.
+Answer showMessageBox(std::string_view titleKey, std::string_view textKey, BoxStyle style = BoxStyle::Error);
 
 /// As `showMessageBox`, with the text taken as a printf format.
 template <typename... Arguments>
-bool showMessageBoxFormat(BoxStyle style, std::string_view titleKey, std::string_view formatKey,
-                          Arguments... arguments) {
+Answer showMessageBoxFormat(BoxStyle style, std::string_view titleKey, std::string_view formatKey,
+                            Arguments... arguments) {
     return runMessageBox(textOf(titleKey), formatText(formatKey, arguments...), style);
 }
 

@@ -30,5 +30,23 @@ TEST(MessageBox, WithoutATitleOfItsOwnIsTitledAsTheMainWindow) {
     EXPECT_EQ(editor.modal()->windowTitle().toStdString(), app().mainFrame.text());
 }
 
+TEST(MessageBox, ClosedByTheWindowManagerGivesTheAnswerThatChangesNothing) {
+    constexpr std::pair<BoxStyle, Answer> kBoxes[] = {
+        {BoxStyle::Error, Answer::Yes},       {BoxStyle::Information, Answer::Yes},
+        {BoxStyle::ErrorYesNo, Answer::No},   {BoxStyle::Question, Answer::No},
+        {BoxStyle::Decision, Answer::Cancel},
+    };
+    for (const char* language : {"-ENGLISH", "-DEUTSCH"}) {
+        Editor editor({.arguments = {language}});
+        for (const auto& [style, expected] : kBoxes) {
+            std::optional<Answer> answer;
+            editor.run([&] { answer = runMessageBox("Title", "Text", style); });
+            editor.closeModal();
+            EXPECT_FALSE(editor.modal()) << language << " " << int(style);
+            EXPECT_EQ(answer, expected) << language << " " << int(style);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv

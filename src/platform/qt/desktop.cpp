@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSemaphore>
 #include <QStyleOptionToolButton>
+#include <QThreadPool>
 #include <QTranslator>
 #include <clocale>
 #include <cstdio>
@@ -79,13 +81,14 @@ public:
     }
 };
 
+/// Only its buttons answer it. The close button of its window gives the Cancel that it has no button for.
 class DecisionBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
-        if (event->spontaneous()) return event->ignore();
+        if (event->spontaneous()) return done(Cancel);
         QMessageBox::closeEvent(event);
     }
     void keyPressEvent(QKeyEvent* event) override {
@@ -118,6 +121,31 @@ void removeEffects(const QFontDialog& dialog) {
     grid->addWidget(sample, row, 0, 1, grid->columnCount());
 }
 
+/// Qt splits a large fill, conversion or scaling over its global pool of threads, and waits until every part
+/// is done. A part handed to a thread that could not start, as when the address space has run out, is never
+/// done, and painting stops for good. So the pool starts its threads now, while they can start, and keeps
+/// them: it starts no more than it has, and never lets one end.
+void keepHelperThreads() {
+    // Few: the editor's own loops do the heavy work, and each of these holds its stack for good.
+    constexpr int kThreads = 2;
+    // Long enough for any thread to start, short enough not to hold up a start that could not have them.
+    constexpr int kStartMilliseconds = 5000;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(kThreads);
+    // Each waits until all have started, so that each gets a thread of its own.
+    const auto started = std::make_shared<QSemaphore>();
+    const auto go = std::make_shared<QSemaphore>();
+    for (int i = 0; i < kThreads; ++i) {
+        pool->start([started, go] {
+            started->release();
+            go->acquire();
+        });
+    }
+    started->tryAcquire(kThreads, kStartMilliseconds);
+    go->release(kThreads);
+}
+
 }  // namespace
 
 struct Desktop::Connection {
@@ -140,6 +168,7 @@ Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
     QApplication::setWindowIcon(qt::builtInIcon("program-icon"));
     connection_->application.installEventFilter(&connection_->inputFilter);
     connection_->application.installNativeEventFilter(&connection_->blockedKeys);
+    keepHelperThreads();
 }
 
 Desktop::~Desktop() {
@@ -195,7 +224,7 @@ WaitPointer::~WaitPointer() {
     QApplication::restoreOverrideCursor();
 }
 
-bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style) {
+Answer runMessageBox(std::string_view title, std::string_view text, BoxStyle style) {
     const auto box = style == BoxStyle::Decision ? std::make_unique<DecisionBox>(qt::dialogOwner())
                                                  : std::make_unique<QMessageBox>(qt::dialogOwner());
     box->setWindowTitle(qt::toQt(title));
@@ -207,7 +236,11 @@ bool runMessageBox(std::string_view title, std::string_view text, BoxStyle style
     box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
     // Qt's own allowance for the title is too small for a bar with an icon and three buttons.
     qt::reserveTitleRoom(*box);
-    return qt::runModal(*box) != QMessageBox::No;
+    switch (qt::runModal(*box)) {
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::Yes;
+    }
 }
 
 std::string desktopFontFace() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -171,6 +172,14 @@ void Editor::answer(Answer which) {
                                                           : QMessageBox::No);
     ASSERT_TRUE(button) << "no such answer to: " << message();
     button->click();
+    settle();
+}
+
+void Editor::closeModal() {
+    ASSERT_TRUE(modal()) << "nothing modal is open";
+    // Through the window, as from the window system: a close that comes from the widget is no user's.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(modal()->windowHandle(), &close);
     settle();
 }
 

@@ -73,6 +73,8 @@ public:
     std::string message() const;
     enum Answer { kOk, kYes, kNo };
     void answer(Answer which);
+    /// As the close button in the modal window's title bar, or the window manager's close.
+    void closeModal();
     /// Closes every open message box and modal dialog, with No or Cancel.
     void cancelAll();
 
