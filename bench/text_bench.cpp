@@ -1,13 +1,12 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QTextLayout>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
 
 #include "platform/desktop.h"
-#include "platform/qt/convert.h"
+#include "platform/qt/glyph_outlines.h"
 #include "platform/text_drawing.h"
 
 namespace kv::bench {
@@ -33,21 +32,15 @@ BENCHMARK(textOutline)->Name("text_outline")->Unit(benchmark::kMillisecond);
 void textOutlineSharedFace(benchmark::State& state) {
     startDesktop();
     for ([[maybe_unused]] auto run : state) {
-        QFont font = qt::toQt(kLine.font);
-        font.setPixelSize(font.pointSize());
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QTextLayout layout(qt::toQt(kLine.text), font);
-        layout.beginLayout();
-        const QTextLine laid = layout.createLine();
-        layout.endLayout();
+        const qt::LaidOutLine laid = qt::layOut(kLine);
         QPainterPath outline;
-        for (const QGlyphRun& glyphs : layout.glyphRuns()) {
+        for (const QGlyphRun& glyphs : laid.runs) {
             const QRawFont shared = glyphs.rawFont();
             const QList<quint32> indexes = glyphs.glyphIndexes();
             const QList<QPointF> positions = glyphs.positions();
             for (qsizetype i = 0; i < indexes.size(); ++i)
                 outline.addPath(
-                    shared.pathForGlyph(indexes[i]).translated(positions[i] - QPointF(0, laid.ascent())));
+                    shared.pathForGlyph(indexes[i]).translated(positions[i] - QPointF(0, laid.ascent)));
         }
         benchmark::DoNotOptimize(QTransform().rotate(kLine.degrees).scale(1, -1).map(outline).boundingRect());
     }

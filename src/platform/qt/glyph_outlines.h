@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPainterPath>
 
+#include "platform/text_drawing.h"
+
 namespace kv::qt {
 
 /// The outline of each glyph of the run, at the origin as `QRawFont::pathForGlyph` gives it.
@@ -14,5 +16,12 @@ namespace kv::qt {
 /// keeps what the hinting of earlier glyphs left behind. Fonts that are not made of tables, such as Type 1
 /// or bitmap fonts, give their outlines from the shared face.
 QList<QPainterPath> glyphOutlines(const QGlyphRun& run);
+
+/// A line laid out as the text tool sets it: its glyph runs, and how far its baseline lies below its top.
+struct LaidOutLine {
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;
+};
+LaidOutLine layOut(const TextLine& line);
 
 }  // namespace kv::qt

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/qt/screen.h"
 
@@ -21,43 +22,38 @@ Display* x11Display() {
     return x11 ? x11->display() : nullptr;
 }
 
-/// Left, right, top and bottom, as _NET_FRAME_EXTENTS holds them.
-std::optional<QMargins> readFrameExtents(Display* display, ::Window window) {
-    Atom type = None;
+/// The items of a property of 32-bit items, which Xlib hands out as longs; none when it is missing or of
+/// another type.
+std::vector<long> propertyOf(Display* display, ::Window window, const char* name, Atom type, long most) {
+    Atom actualType = None;
     int format = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    const bool read =
-        XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
-                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success;
-    std::optional<QMargins> extents;
-    if (read && type == XA_CARDINAL && format == 32 && count == 4) {
-        // Xlib hands out 32-bit items as longs.
+    std::vector<long> items;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, most, False, type,
+                           &actualType, &format, &count, &remaining, &data) == Success &&
+        actualType == type && format == 32) {
         const auto* values = reinterpret_cast<const long*>(data);
-        extents = QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+        items.assign(values, values + count);
     }
     if (data) XFree(data);
-    return extents;
+    return items;
+}
+
+/// Left, right, top and bottom, as _NET_FRAME_EXTENTS holds them.
+std::optional<QMargins> readFrameExtents(Display* display, ::Window window) {
+    const std::vector<long> values = propertyOf(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (values.size() != 4) return std::nullopt;
+    return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
 }
 
 bool isSupported(Display* display, const char* name) {
-    const Atom wanted = XInternAtom(display, name, False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const bool read =
-        XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False),
-                           0, 1024, False, XA_ATOM, &type, &format, &count, &remaining, &data) == Success;
-    bool found = false;
-    if (read && type == XA_ATOM && format == 32) {
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        found = std::find(atoms, atoms + count, wanted) != atoms + count;
-    }
-    if (data) XFree(data);
-    return found;
+    const auto wanted = long(XInternAtom(display, name, False));
+    constexpr long kMostAtoms = 1024;
+    const std::vector<long> atoms =
+        propertyOf(display, DefaultRootWindow(display), "_NET_SUPPORTED", XA_ATOM, kMostAtoms);
+    return std::ranges::find(atoms, wanted) != atoms.end();
 }
 
 /// The window manager answers by setting _NET_FRAME_EXTENTS on the window.

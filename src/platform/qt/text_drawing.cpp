@@ -7,26 +7,31 @@
 #include "platform/qt/glyph_outlines.h"
 
 namespace kv {
+
+qt::LaidOutLine qt::layOut(const TextLine& line) {
+    QFont font = toQt(line.font);
+    font.setPixelSize(font.pointSize());
+    // Else the desktop's hinting would round the advances.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QTextLayout layout(toQt(line.text), font);
+    layout.beginLayout();
+    const QTextLine laid = layout.createLine();
+    layout.endLayout();
+    return {layout.glyphRuns(), laid.ascent()};
+}
+
 namespace {
 
 /// With y upward, so that it is drawn into bottom-up rows as it is.
 QPainterPath outlineOf(const TextLine& line) {
-    QFont font = qt::toQt(line.font);
-    font.setPixelSize(font.pointSize());
-    // Else the desktop's hinting would round the advances.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QTextLayout layout(qt::toQt(line.text), font);
-    layout.beginLayout();
-    const QTextLine laid = layout.createLine();
-    layout.endLayout();
-
+    const qt::LaidOutLine laid = qt::layOut(line);
     QPainterPath outline;
     outline.setFillRule(Qt::WindingFill);
-    for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : laid.runs) {
         const QList<QPainterPath> glyphs = qt::glyphOutlines(run);
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            outline.addPath(glyphs[i].translated(positions[i] - QPointF(0, laid.ascent())));
+            outline.addPath(glyphs[i].translated(positions[i] - QPointF(0, laid.ascent)));
     }
     return QTransform().rotate(line.degrees).scale(1, -1).map(outline);
 }
