@@ -63,6 +63,8 @@ expectCleanExit() {
 # from the top left corner of the screen.
 frame() {
     local left right top bottom x y width height
+    # Without a window, xwininfo would wait for one to be clicked.
+    [[ -n $1 ]] || return 1
     read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
     eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {print "x=" $4} /Absolute upper-left Y:/ {print "y=" $4}
                                       / Width:/ {print "width=" $2} / Height:/ {print "height=" $2}')"
