@@ -71,7 +71,14 @@ frame() {
     echo "$((x - left)),$((y - top)) $((width + left + right))x$((height + top + bottom))"
 }
 
-activeTitle() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+# The title of the window that has the keyboard. The window manager names a window active a moment before it
+# has given it the keyboard, and a key typed in that moment goes elsewhere.
+activeTitle() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || return 0
+    [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$active" ]] || return 0
+    xdotool getwindowname "$active" 2>/dev/null || true
+}
 isActive() { [[ $(activeTitle) == $1 ]]; }
 # expectWindow PATTERN: waits until a window with such a title has the keyboard.
 expectWindow() { eventually isActive "$1"; }

@@ -5,6 +5,13 @@ source "$(dirname "$0")/desktop.sh"
 # As a quick typist would, while the photo is being turned.
 typeAhead() { xdotool key --delay 30 "$@"; }
 typePathAhead() { xdotool type --delay 30 -- "$1"; }
+# clickAhead X Y ...: clicks at each place in turn, as quickly as a hand moves.
+clickAhead() {
+    while (($#)); do
+        xdotool mousemove "$1" "$2" click 1 sleep 0.1
+        shift 2
+    done
+}
 # A maximized picture lends its title to the main window, where the test can read it.
 expectPicture() { expectWindow "Kestrovane - \[$1\]"; }
 # Turns the picture in front by 45 degrees in place, which keeps the editor busy for a few seconds.
@@ -52,17 +59,23 @@ end() {
     expectCleanExit
 }
 
+# expectNewPicture WIDTHxHEIGHT: the picture in front is a new colour picture of that size.
+expectNewPicture() {
+    settled
+    rm -f new.bmp
+    press ctrl+shift+s
+    expectWindow "Save Picture"
+    typeText "$folder/new.bmp"
+    press Return
+    eventually test -s new.bmp
+    [[ $(identify -format %wx%h new.bmp) == "$1" ]] || fail "the new picture is $(identify -format %wx%h new.bmp)"
+    (($(od -An -tu2 -j28 -N2 new.bmp) == 24)) || fail "the new picture is not in colour"
+}
+
 begin "a. New Picture, Tab 8 0 0 Tab 3 0 0 Return during a turn"
 startTurn
 typeAhead ctrl+n Tab 8 0 0 Tab 3 0 0 Return
-settled
-press ctrl+shift+s
-expectWindow "Save Picture"
-typeText "$folder/new.bmp"
-press Return
-eventually test -s new.bmp
-[[ $(identify -format %wx%h new.bmp) == 800x300 ]] || fail "the new picture is $(identify -format %wx%h new.bmp)"
-(($(od -An -tu2 -j28 -N2 new.bmp) == 24)) || fail "the new picture is not in colour"
+expectNewPicture 800x300
 end
 
 begin "b. Save As, a whole path and Return during a turn"
@@ -89,6 +102,27 @@ settled
 isActive "Rotate Picture" || fail "Alt+F took the keyboard from the dialog"
 press Escape
 expectWindow "Kestrovane - *"
+end
+
+# Where the New Picture dialog shows its OK button, and the File menu its New Picture item. The dialog offers
+# the size of the picture made last, in case a.
+newPictureOk=(482 593)
+# The turn takes less time than a hand needs for three clicks: the editor is stopped while they are made.
+begin "f. New Picture's shortcut, then a click on its OK during a turn"
+startTurn
+kill -STOP "$editor"
+typeAhead ctrl+n
+clickAhead "${newPictureOk[@]}"
+kill -CONT "$editor"
+expectNewPicture 800x300
+end
+
+begin "g. Clicks on File, New Picture and OK during a turn"
+startTurn
+kill -STOP "$editor"
+clickAhead 37 72 90 115 "${newPictureOk[@]}"
+kill -CONT "$editor"
+expectNewPicture 800x300
 end
 
 textField() {

@@ -122,11 +122,49 @@ bool isKeyOrShortcut(const QEvent& event) {
     return isKey(event) || event.type() == QEvent::ShortcutOverride;
 }
 
-/// A key from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a drag
+bool isPointer(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::Enter:
+        case QEvent::Leave: return true;
+        default: return false;
+    }
+}
+
+/// Input from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a drag
 /// from a file dialog, it goes on at once: the editor's queue does not run there.
 bool isToBeHeld(const QEvent& event) {
-    return &event != delivering && event.spontaneous() && isKeyOrShortcut(event) &&
+    return &event != delivering && event.spontaneous() && (isKeyOrShortcut(event) || isPointer(event)) &&
            QThread::currentThread()->loopLevel() == 0;
+}
+
+HeldPointer heldPointer(const QEvent& event) {
+    HeldPointer pointer{.type = event.type()};
+    if (event.type() == QEvent::Leave) return pointer;
+    const auto& single = static_cast<const QSinglePointEvent&>(event);
+    pointer.place = single.globalPosition();
+    pointer.button = single.button();
+    pointer.buttons = single.buttons();
+    pointer.modifiers = single.modifiers();
+    pointer.device = single.pointingDevice();
+    pointer.timestamp = single.timestamp();
+    if (event.type() == QEvent::Wheel) {
+        const auto& wheel = static_cast<const QWheelEvent&>(event);
+        pointer.wheelPixels = wheel.pixelDelta();
+        pointer.wheelAngle = wheel.angleDelta();
+        pointer.wheelPhase = wheel.phase();
+        pointer.wheelInverted = wheel.inverted();
+        pointer.source = wheel.source();
+    } else if (event.type() != QEvent::Enter) {
+        const auto& mouse = static_cast<const QMouseEvent&>(event);
+        pointer.source = mouse.source();
+        pointer.madeDoubleClick = mouse.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+    }
+    return pointer;
 }
 
 /// Qt tries a key's shortcuts before it delivers the key. The shortcut that answers is the one that is
@@ -134,9 +172,12 @@ bool isToBeHeld(const QEvent& event) {
 bool holdBack(QWindow* window, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
-        return true;
+    } else if (isKey(*event)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        hold(HeldInput{window, HeldKey{std::shared_ptr<QKeyEvent>(key->clone()), fromQt(*key)}});
+    } else {
+        hold(HeldInput{window, heldPointer(*event)});
     }
-    hold(HeldInput{window, std::shared_ptr<QEvent>(event->clone()), fromQt(*static_cast<QKeyEvent*>(event))});
     return true;
 }
 
@@ -172,6 +213,128 @@ QWindow* keyboardWindow(const HeldInput& input, bool mayWait) {
     if (input.window && input.window->isVisible()) return input.window;
     QWidget* main = MainWidget::instance();
     return main ? main->windowHandle() : nullptr;
+}
+
+bool isBlockedWindow(const QWindow* window) {
+    const QWidget* top = topWidgetOf(window);
+    return top && isBlocked(top);
+}
+
+bool holdsButtonsFromBefore(const HeldPointer& pointer) {
+    switch (pointer.type) {
+        case QEvent::MouseButtonRelease: return true;
+        case QEvent::MouseMove: return pointer.buttons != Qt::NoButton;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return (pointer.buttons & ~pointer.button) != Qt::NoButton;
+        default: return false;
+    }
+}
+
+/// The window that took the press that began with no button down, and with it the pointer until all buttons
+/// are up, as the window system would.
+QPointer<QWindow> pressedWindow;
+
+/// The window that the pointer's input would reach now: a popup takes it all, as a window that has the
+/// pointer's buttons does. Input made over a window that a modal window now blocks goes to the window at its
+/// place on the screen, once a modal window that has just come up is there.
+QWindow* pointerWindow(const HeldInput& input, const HeldPointer& pointer, bool mayWait) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
+    if (holdsButtonsFromBefore(pointer) && pressedWindow && pressedWindow->isVisible()) return pressedWindow;
+    QWindow* window = input.window;
+    const bool isThere = window && window->isVisible() && !isBlockedWindow(window);
+    if (isThere || pointer.type == QEvent::Enter || pointer.type == QEvent::Leave)
+        return isThere ? window : nullptr;
+    QWidget* modal = topModal();
+    if (!modal || !modal->isVisible()) return nullptr;
+    if (mayWait) awaitActivation(modal);
+    QWindow* under = QGuiApplication::topLevelAt(pointer.place.toPoint());
+    return under && !isBlockedWindow(under) ? under : nullptr;
+}
+
+/// A mouse event made afresh, with its point of its own.
+class FreshMouseEvent : public QMouseEvent {
+public:
+    FreshMouseEvent(const HeldPointer& pointer, QPointF at)
+        : QMouseEvent(pointer.type, at, at, pointer.place, pointer.button, pointer.buttons, pointer.modifiers,
+                      pointer.source, pointer.device) {
+        m_doubleClick = pointer.madeDoubleClick;
+        setTimestamp(pointer.timestamp);
+    }
+};
+
+std::unique_ptr<QEvent> eventFor(const QWindow& window, const HeldPointer& pointer) {
+    const QPointF at = window.mapFromGlobal(pointer.place);
+    switch (pointer.type) {
+        case QEvent::Leave: return std::make_unique<QEvent>(QEvent::Leave);
+        case QEvent::Enter: return std::make_unique<QEnterEvent>(at, at, pointer.place, pointer.device);
+        case QEvent::Wheel: {
+            auto wheel = std::make_unique<QWheelEvent>(
+                at, pointer.place, pointer.wheelPixels, pointer.wheelAngle, pointer.buttons,
+                pointer.modifiers, pointer.wheelPhase, pointer.wheelInverted, pointer.source, pointer.device);
+            wheel->setTimestamp(pointer.timestamp);
+            return wheel;
+        }
+        default: return std::make_unique<FreshMouseEvent>(pointer, at);
+    }
+}
+
+/// Sends input to a window, where the input filter lets it pass.
+void sendHeld(QWindow* window, QEvent* event) {
+    const QEvent* outer = std::exchange(delivering, event);
+    QCoreApplication::sendEvent(window, event);
+    delivering = outer;
+}
+
+void deliverKey(const HeldInput& input, const HeldKey& key) {
+    QWindow* window = keyboardWindow(input, true);
+    if (!window) return;
+    const KeyDown* outerPress = std::exchange(deliveredPress, &key.press);
+    // Sent, not spontaneous: so Qt's application object tries the shortcuts and mnemonics before the key
+    // reaches the widget with the focus, as for a key from the window system.
+    sendHeld(window, key.event.get());
+    deliveredPress = outerPress;
+}
+
+void deliverPointer(const HeldInput& input, const HeldPointer& pointer) {
+    QWindow* window = pointerWindow(input, pointer, true);
+    if (!window) return;
+    const std::unique_ptr<QEvent> event = eventFor(*window, pointer);
+    sendHeld(window, event.get());
+    if (pointer.type == QEvent::MouseButtonPress && !holdsButtonsFromBefore(pointer)) pressedWindow = window;
+    if (pointer.type == QEvent::MouseButtonRelease && pointer.buttons == Qt::NoButton)
+        pressedWindow = nullptr;
+}
+
+std::optional<Event> messageOfKey(const HeldInput& input, const HeldKey& key) {
+    QWidget* top = topWidgetOf(keyboardWindow(input, false));
+    if (QWidget* popup = QApplication::activePopupWidget()) top = popup;
+    if (!top) return std::nullopt;
+    QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
+    if (key.event->type() == QEvent::KeyRelease) return Event{windowOf(focus), KeyUp{key.press.keys}};
+    if (std::optional<Event> intercepted = interceptKey(focus, key.press)) return intercepted;
+    return Event{windowOf(focus), key.press};
+}
+
+std::optional<Event> messageOfPointer(const HeldInput& input, const HeldPointer& pointer) {
+    // Input that no window would take now may find one once a modal window has gone.
+    QWindow* window = pointerWindow(input, pointer, false);
+    QWidget* top = topWidgetOf(window ? window : input.window.data());
+    if (!top) return std::nullopt;
+    if (pointer.type == QEvent::Leave) return Event{windowOf(top), MouseLeave{}};
+    const QPoint at = top->mapFromGlobal(pointer.place).toPoint();
+    QWidget* child = top->childAt(at);
+    QWidget* target = child ? child : top;
+    const Point point = fromQt(target->mapFrom(top, at), target->height());
+    const InputState keys = inputState(pointer.modifiers, pointer.buttons);
+    const MouseButton button = pointer.button == Qt::RightButton ? MouseButton::Right : MouseButton::Left;
+    switch (pointer.type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return Event{windowOf(target),
+                         ButtonDown{button, point, keys, pointer.type == QEvent::MouseButtonDblClick}};
+        case QEvent::MouseButtonRelease: return Event{windowOf(target), ButtonUp{button, point, keys}};
+        default: return Event{windowOf(target), MouseMove{point, keys}};
+    }
 }
 
 /// QUrl::toLocalFile would spoil a name that is no UTF-8.
@@ -230,25 +393,13 @@ bool clickAtOnce(QWidget* widget, QEvent* event) {
 }  // namespace
 
 void deliverHeld(const HeldInput& input) {
-    QWindow* window = keyboardWindow(input, true);
-    if (!window) return;
-    const QEvent* outer = std::exchange(delivering, input.event.get());
-    const KeyDown* outerPress = std::exchange(deliveredPress, &input.press);
-    // Sent, not spontaneous: so Qt's application object tries the shortcuts and mnemonics before the key
-    // reaches the widget with the focus, as for a key from the window system.
-    QCoreApplication::sendEvent(window, input.event.get());
-    delivering = outer;
-    deliveredPress = outerPress;
+    if (const auto* key = std::get_if<HeldKey>(&input.input)) return deliverKey(input, *key);
+    deliverPointer(input, std::get<HeldPointer>(input.input));
 }
 
 std::optional<Event> messageOfHeld(const HeldInput& input) {
-    QWidget* top = topWidgetOf(keyboardWindow(input, false));
-    if (QWidget* popup = QApplication::activePopupWidget()) top = popup;
-    if (!top) return std::nullopt;
-    QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
-    if (input.event->type() == QEvent::KeyRelease) return Event{windowOf(focus), KeyUp{input.press.keys}};
-    if (std::optional<Event> intercepted = interceptKey(focus, input.press)) return intercepted;
-    return Event{windowOf(focus), input.press};
+    if (const auto* key = std::get_if<HeldKey>(&input.input)) return messageOfKey(input, *key);
+    return messageOfPointer(input, std::get<HeldPointer>(input.input));
 }
 
 BlockedKeys::BlockedKeys() {

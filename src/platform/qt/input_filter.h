@@ -2,18 +2,20 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
 #include <array>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "platform/message_loop.h"
 
 namespace kv::qt {
 
-/// Sees every event of the program first. It holds back the window system's keys until the editor comes to
-/// them, and turns mouse, keys, shortcuts and drops into messages as Qt delivers them.
+/// Sees every event of the program first. It holds back the window system's keys, buttons and moves until the
+/// editor comes to them, and turns mouse, keys, shortcuts and drops into messages as Qt delivers them.
 class InputFilter : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,18 +40,45 @@ private:
     QPointer<QWidget> modal_;
 };
 
-/// A key press or release as the window system reported it to one of the program's windows, before Qt has
-/// done anything with it.
-struct HeldInput {
-    QPointer<QWindow> window;
-    std::shared_ptr<QEvent> event;
+/// A key press or release as the window system reported it, before Qt has done anything with it.
+struct HeldKey {
+    std::shared_ptr<QKeyEvent> event;
     /// With the modifiers and buttons as they were when it was typed.
     KeyDown press;
 };
 
-/// Hands a held key to Qt as if it were typed now, to the window that has the keyboard by then, after a modal
-/// window that has just come up has taken it. Whatever the editor's windows make of it is posted ahead of all
-/// that waits.
+/// A button, a move, the wheel, or the pointer coming into a window or leaving it, as the window system
+/// reported it. Kept as plain values: Qt's pointer events share their point with every later event of the
+/// same device, so a kept event would move along with the pointer.
+struct HeldPointer {
+    QEvent::Type type = QEvent::None;
+    /// On the screen.
+    QPointF place;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons;
+    Qt::KeyboardModifiers modifiers;
+    /// A press that Qt has made a double click of reaches no widget but as the double click.
+    bool madeDoubleClick = false;
+    QPoint wheelPixels;
+    QPoint wheelAngle;
+    Qt::ScrollPhase wheelPhase = Qt::NoScrollPhase;
+    bool wheelInverted = false;
+    Qt::MouseEventSource source = Qt::MouseEventNotSynthesized;
+    const QPointingDevice* device = nullptr;
+    quint64 timestamp = 0;
+};
+
+/// Input as the window system reported it to one of the program's windows, before Qt has done anything with
+/// it.
+struct HeldInput {
+    QPointer<QWindow> window;
+    std::variant<HeldKey, HeldPointer> input;
+};
+
+/// Hands held input to Qt as if it came now, after a modal window that has just come up has taken the
+/// keyboard: a key to the window that has the keyboard by then; a button or a move to the window that it was
+/// made over, unless a modal window keeps input from it by then, when it goes to the window at its place on
+/// the screen. Whatever the editor's windows make of it is posted ahead of all that waits.
 void deliverHeld(const HeldInput& input);
 /// The message that the input would make if it were delivered now, without waiting for any window.
 std::optional<Event> messageOfHeld(const HeldInput& input);

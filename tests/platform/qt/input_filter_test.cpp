@@ -2,6 +2,7 @@
 
 #include "io/formats/file_type.h"
 #include "platform/files.h"
+#include "platform/qt/convert.h"
 #include "support/editor/editor.h"
 
 namespace kv {
@@ -9,11 +10,36 @@ namespace {
 
 using test::Editor;
 using test::randomBitmap;
+using test::samePixels;
 using test::widgetOf;
 
 /// Types as the window system does, to whichever widget has the keyboard, while the editor does not run.
 void typeAhead(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier) {
     QTest::keyClick(widgetOf(app().mainFrame)->windowHandle(), key, keys);
+}
+
+/// Moves the pointer or a button as the window system does, over a canvas, while the editor does not run.
+void mouseAhead(QTest::MouseAction action, const Window& canvas, Point point) {
+    QWidget* widget = widgetOf(canvas);
+    const QPoint at = widget->mapTo(widget->window(), qt::toQt(point, widget->height()));
+    QTest::mouseEvent(action, widget->window()->windowHandle(), Qt::LeftButton, {}, at);
+}
+
+TEST(TypedClicks, KeepTheirPlacesWhileLaterInputComes) {
+    Editor editor;
+    const Bitmap white = Bitmap::filled({200, 150}, 255);
+    const std::vector<Point> stroke = {{20, 30}, {60, 40}, {120, 100}};
+    PictureWindow& inTurn = editor.open(white);
+    editor.drag(inTurn.canvas(), stroke);
+    ASSERT_FALSE(samePixels(inTurn.picture, white));
+
+    PictureWindow& ahead = editor.open(white);
+    mouseAhead(QTest::MousePress, ahead.canvas(), stroke[0]);
+    mouseAhead(QTest::MouseMove, ahead.canvas(), stroke[1]);
+    mouseAhead(QTest::MouseMove, ahead.canvas(), stroke[2]);
+    mouseAhead(QTest::MouseRelease, ahead.canvas(), stroke[2]);
+    editor.settle();
+    EXPECT_TRUE(samePixels(ahead.picture, inTurn.picture));
 }
 
 TEST(TypedKeys, GoToTheWindowInFrontWhenTheEditorComesToThem) {
