@@ -125,6 +125,17 @@ kill -CONT "$editor"
 expectNewPicture 800x300
 end
 
+# Qt drops a click over a window that a modal window blocks, as soon as it reads it.
+begin "h. Clicks on the Rotate dialog's OK and then on the Text tool, while the editor is stopped"
+press ctrl+d
+expectWindow "Rotate Picture"
+kill -STOP "$editor"
+clickAhead 483 557 23 222
+kill -CONT "$editor"
+expectPicture "\*.. 1:1 - */photo.jpg 7070\*7070\*24"
+eventually xdotool search --onlyvisible --name "^Text Tool\$"
+end
+
 textField() {
     press ctrl+a ctrl+c
     xclip -o -selection clipboard

@@ -157,6 +157,7 @@ struct Desktop::Connection {
     QApplication application{argumentCount, arguments};
     qt::InputFilter inputFilter;
     qt::BlockedKeys blockedKeys;
+    qt::BlockedPointer blockedPointer;
 };
 
 Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
@@ -168,6 +169,7 @@ Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
     QApplication::setWindowIcon(qt::builtInIcon("program-icon"));
     connection_->application.installEventFilter(&connection_->inputFilter);
     connection_->application.installNativeEventFilter(&connection_->blockedKeys);
+    connection_->application.installNativeEventFilter(&connection_->blockedPointer);
     keepHelperThreads();
 }
 

@@ -11,9 +11,11 @@
 #include <QUrl>
 #include <QWindow>
 #include <cstring>
+#include <functional>
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include "platform/qt/canvas_widget.h"
 #include "platform/qt/convert.h"
@@ -185,19 +187,32 @@ QWidget* topWidgetOf(const QWindow* window) {
     return window ? QWidget::find(window->winId()) : nullptr;
 }
 
+/// Lets Qt go on until the window is as wanted, or hidden, or a second has passed.
+void awaitWindow(const QWidget* window, const std::function<bool(const QWindow*)>& ready) {
+    const QWindow* handle = window->windowHandle();
+    constexpr int kMostMilliseconds = 1000;
+    const QDeadlineTimer deadline(kMostMilliseconds);
+    QTimer wake;
+    wake.start(5);
+    while (!ready(handle) && window->isVisible() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 /// A modal window that the editor has just shown takes the keyboard before the next key is delivered, as it
 /// would have by the time the user typed it. Should the window manager not give it the keyboard, the key goes
 /// to it all the same.
 void awaitActivation(QWidget* window) {
-    QWindow* handle = window->windowHandle();
-    if (!handle || QGuiApplication::focusWindow() == handle) return;
-    constexpr int kMostMilliseconds = 1000;
+    const auto active = [](const QWindow* handle) { return QGuiApplication::focusWindow() == handle; };
+    if (!window->windowHandle() || active(window->windowHandle())) return;
     window->activateWindow();
-    const QDeadlineTimer deadline(kMostMilliseconds);
-    QTimer wake;
-    wake.start(5);
-    while (QGuiApplication::focusWindow() != handle && window->isVisible() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    awaitWindow(window, active);
+}
+
+/// A modal window that the editor has just shown is on the screen before a click made at its place is
+/// delivered.
+void awaitExposure(const QWidget* window) {
+    if (window->windowHandle())
+        awaitWindow(window, [](const QWindow* handle) { return handle->isExposed(); });
 }
 
 /// The window that a key typed now would reach.
@@ -236,7 +251,7 @@ QPointer<QWindow> pressedWindow;
 
 /// The window that the pointer's input would reach now: a popup takes it all, as a window that has the
 /// pointer's buttons does. Input made over a window that a modal window now blocks goes to the window at its
-/// place on the screen, once a modal window that has just come up is there.
+/// place on the screen, once a modal window that has just come up is shown there.
 QWindow* pointerWindow(const HeldInput& input, const HeldPointer& pointer, bool mayWait) {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
     if (holdsButtonsFromBefore(pointer) && pressedWindow && pressedWindow->isVisible()) return pressedWindow;
@@ -246,7 +261,7 @@ QWindow* pointerWindow(const HeldInput& input, const HeldPointer& pointer, bool 
         return isThere ? window : nullptr;
     QWidget* modal = topModal();
     if (!modal || !modal->isVisible()) return nullptr;
-    if (mayWait) awaitActivation(modal);
+    if (mayWait) awaitExposure(modal);
     QWindow* under = QGuiApplication::topLevelAt(pointer.place.toPoint());
     return under && !isBlockedWindow(under) ? under : nullptr;
 }
@@ -456,6 +471,102 @@ void BlockedKeys::sendAgain() {
     xcb_flush(x11->connection());
     sent_ = int(keys_.size());
     keys_.clear();
+}
+
+quint64 HeldInput::time() const {
+    if (const auto* key = std::get_if<HeldKey>(&input)) return key->event->timestamp();
+    return std::get<HeldPointer>(input).timestamp;
+}
+
+namespace {
+
+int inputExtension(xcb_connection_t* connection) {
+    constexpr std::string_view kName = "XInputExtension";
+    const xcb_query_extension_cookie_t cookie =
+        xcb_query_extension(connection, std::uint16_t(kName.size()), kName.data());
+    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
+        xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
+    return reply && reply->present ? reply->major_opcode : -1;
+}
+
+Qt::MouseButton buttonOf(std::uint32_t number) {
+    switch (number) {
+        case 1: return Qt::LeftButton;
+        case 2: return Qt::MiddleButton;
+        case 3: return Qt::RightButton;
+        case 8: return Qt::BackButton;
+        case 9: return Qt::ForwardButton;
+        default: return Qt::NoButton;
+    }
+}
+
+Qt::KeyboardModifiers modifiersOf(std::uint32_t state) {
+    Qt::KeyboardModifiers modifiers;
+    modifiers.setFlag(Qt::ShiftModifier, state & XCB_MOD_MASK_SHIFT);
+    modifiers.setFlag(Qt::ControlModifier, state & XCB_MOD_MASK_CONTROL);
+    modifiers.setFlag(Qt::AltModifier, state & XCB_MOD_MASK_1);
+    modifiers.setFlag(Qt::MetaModifier, state & XCB_MOD_MASK_4);
+    return modifiers;
+}
+
+/// A button or a move as Qt would report it: the buttons held after it.
+HeldPointer pointerOf(const xcb_input_button_press_event_t& event) {
+    HeldPointer pointer;
+    pointer.type = event.event_type == XCB_INPUT_MOTION         ? QEvent::MouseMove
+                   : event.event_type == XCB_INPUT_BUTTON_PRESS ? QEvent::MouseButtonPress
+                                                                : QEvent::MouseButtonRelease;
+    constexpr double kUnit = 65536.0;
+    pointer.place = QPointF(event.root_x / kUnit, event.root_y / kUnit);
+    if (pointer.type != QEvent::MouseMove) pointer.button = buttonOf(event.detail);
+    // The buttons that were down before the event, one bit for each.
+    const auto* mask = reinterpret_cast<const std::uint32_t*>(&event + 1);
+    for (std::uint32_t number = 1; number < 32 * std::uint32_t(event.buttons_len); ++number) {
+        if (mask[number / 32] & (1U << (number % 32))) pointer.buttons |= buttonOf(number);
+    }
+    pointer.buttons.setFlag(pointer.button, pointer.type == QEvent::MouseButtonPress);
+    pointer.modifiers = modifiersOf(event.mods.effective);
+    pointer.device = QPointingDevice::primaryPointingDevice();
+    pointer.timestamp = event.time;
+    return pointer;
+}
+
+}  // namespace
+
+bool BlockedPointer::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
+    if ((generic->response_type & 0x7f) != XCB_GE_GENERIC || extension_ < 0) return false;
+    if (extension_ == 0) {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        extension_ = x11 ? inputExtension(x11->connection()) : -1;
+    }
+    if (generic->extension != extension_) return false;
+    const auto& event = *static_cast<const xcb_input_button_press_event_t*>(message);
+    const bool isButton =
+        event.event_type == XCB_INPUT_BUTTON_PRESS || event.event_type == XCB_INPUT_BUTTON_RELEASE;
+    const Qt::MouseButton button = isButton ? buttonOf(event.detail) : Qt::NoButton;
+    // The wheel turns as buttons 4 to 7, and goes to the window under the pointer only.
+    if (isButton ? button == Qt::NoButton : event.event_type != XCB_INPUT_MOTION) return false;
+    QWidget* top = QWidget::find(WId(event.event));
+    if (!top || !top->windowHandle() || QThread::currentThread()->loopLevel() != 0) return false;
+    // Once a press has been taken here, so are the moves and the release that belong to it, whatever blocks
+    // them by then: Qt would see a release that it never saw pressed, and moves without the button.
+    const bool goesOn = taken_ != Qt::NoButton;
+    const bool blocked = isBlocked(top) && !QApplication::activePopupWidget();
+    switch (event.event_type) {
+        case XCB_INPUT_BUTTON_PRESS:
+            if (!goesOn && !blocked) return false;
+            taken_ |= button;
+            break;
+        case XCB_INPUT_BUTTON_RELEASE:
+            if (!taken_.testFlag(button)) return false;
+            taken_ &= ~button;
+            break;
+        default:
+            if (!goesOn && !blocked) return false;
+    }
+    hold(HeldInput{top->windowHandle(), pointerOf(event), true});
+    return true;
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -40,6 +40,21 @@ private:
     QPointer<QWidget> modal_;
 };
 
+/// Qt drops a button or a move over a window that a modal window blocks as soon as it reads them. Yet while
+/// earlier input still waits, such as a click on the dialog's OK, the modal window may be gone by the time
+/// their turn comes. So they are taken from the X server's events here, before Qt drops them, and wait like
+/// all other input. The X server's events of the X Input extension are read, which is all Qt asks for.
+class BlockedPointer : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+private:
+    /// The extension's number; 0 while not yet known, -1 without it.
+    int extension_ = 0;
+    /// Pressed while taken here, and not yet released.
+    Qt::MouseButtons taken_;
+};
+
 /// A key press or release as the window system reported it, before Qt has done anything with it.
 struct HeldKey {
     std::shared_ptr<QKeyEvent> event;
@@ -73,6 +88,11 @@ struct HeldPointer {
 struct HeldInput {
     QPointer<QWindow> window;
     std::variant<HeldKey, HeldPointer> input;
+    /// Taken from the X server's events before Qt has read those that came with it.
+    bool takenEarly = false;
+
+    /// When it was made, in the window system's milliseconds.
+    quint64 time() const;
 };
 
 /// Hands held input to Qt as if it came now, after a modal window that has just come up has taken the

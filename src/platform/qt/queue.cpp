@@ -116,7 +116,17 @@ void post(Event event) {
 }
 
 void hold(HeldInput input) {
-    waiting.emplace_back(std::move(input));
+    // Qt reports input only after it has read every event that came with it, when input that it would have
+    // dropped is already here: each goes in the order in which it was made.
+    auto at = waiting.end();
+    const auto takenEarlyAfter = [&](const Waiting& entry) {
+        const auto* held = std::get_if<HeldInput>(&entry);
+        return held && held->takenEarly && held->time() > input.time();
+    };
+    if (!input.takenEarly) {
+        while (at != waiting.begin() && takenEarlyAfter(*std::prev(at))) --at;
+    }
+    waiting.insert(at, std::move(input));
 }
 
 void send(const Event& event) {
