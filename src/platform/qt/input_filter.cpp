@@ -545,7 +545,7 @@ bool BlockedPointer::nativeEventFilter(const QByteArray& type, void* message, qi
     const bool isButton =
         event.event_type == XCB_INPUT_BUTTON_PRESS || event.event_type == XCB_INPUT_BUTTON_RELEASE;
     const Qt::MouseButton button = isButton ? buttonOf(event.detail) : Qt::NoButton;
-    // The wheel turns as buttons 4 to 7, and goes to the window under the pointer only.
+    // The wheel, which turns as buttons 4 to 7, is left to Qt: over a blocked window it scrolls nothing.
     if (isButton ? button == Qt::NoButton : event.event_type != XCB_INPUT_MOTION) return false;
     QWidget* top = QWidget::find(WId(event.event));
     if (!top || !top->windowHandle() || QThread::currentThread()->loopLevel() != 0) return false;

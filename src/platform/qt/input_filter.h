@@ -43,7 +43,8 @@ private:
 /// Qt drops a button or a move over a window that a modal window blocks as soon as it reads them. Yet while
 /// earlier input still waits, such as a click on the dialog's OK, the modal window may be gone by the time
 /// their turn comes. So they are taken from the X server's events here, before Qt drops them, and wait like
-/// all other input. The X server's events of the X Input extension are read, which is all Qt asks for.
+/// all other input. Only the X Input extension's events are read, which Qt takes wherever the X server has
+/// them.
 class BlockedPointer : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
@@ -95,10 +96,11 @@ struct HeldInput {
     quint64 time() const;
 };
 
-/// Hands held input to Qt as if it came now, after a modal window that has just come up has taken the
-/// keyboard: a key to the window that has the keyboard by then; a button or a move to the window that it was
-/// made over, unless a modal window keeps input from it by then, when it goes to the window at its place on
-/// the screen. Whatever the editor's windows make of it is posted ahead of all that waits.
+/// Hands held input to Qt as if it came now. A key goes to the window that has the keyboard by then, after a
+/// modal window that has just come up has taken it. A button or a move goes to the window that it was made
+/// over, unless a modal window keeps input from it by then: then to the window at its place on the screen,
+/// once a modal window that has just come up is shown. Whatever the editor's windows make of it is posted
+/// ahead of all that waits.
 void deliverHeld(const HeldInput& input);
 /// The message that the input would make if it were delivered now, without waiting for any window.
 std::optional<Event> messageOfHeld(const HeldInput& input);
