@@ -187,11 +187,13 @@ QWidget* topWidgetOf(const QWindow* window) {
     return window ? QWidget::find(window->winId()) : nullptr;
 }
 
-/// Lets Qt go on until the window is as wanted, or hidden, or a second has passed.
-void awaitWindow(const QWidget* window, const std::function<bool(const QWindow*)>& ready) {
+/// The longest that input waits for a window that has just come up.
+constexpr int kMostMilliseconds = 1000;
+
+/// Lets Qt go on until the window is as wanted or hidden, or until the deadline.
+void awaitWindow(const QWidget* window, const std::function<bool(const QWindow*)>& ready,
+                 const QDeadlineTimer& deadline) {
     const QWindow* handle = window->windowHandle();
-    constexpr int kMostMilliseconds = 1000;
-    const QDeadlineTimer deadline(kMostMilliseconds);
     QTimer wake;
     wake.start(5);
     while (!ready(handle) && window->isVisible() && !deadline.hasExpired())
@@ -205,14 +207,24 @@ void awaitActivation(QWidget* window) {
     const auto active = [](const QWindow* handle) { return QGuiApplication::focusWindow() == handle; };
     if (!window->windowHandle() || active(window->windowHandle())) return;
     window->activateWindow();
-    awaitWindow(window, active);
+    awaitWindow(window, active, QDeadlineTimer(kMostMilliseconds));
 }
 
-/// A modal window that the editor has just shown is on the screen before a click made at its place is
-/// delivered.
+/// The modal window shown last, and until when a click made over its place may wait for it to be on the
+/// screen: a second from its showing, as one that the user minimizes is never shown again.
+QPointer<QWidget> arriving;
+QDeadlineTimer arrival;
+
+void noteShown(QWidget* widget) {
+    if (widget != topModal()) return;
+    arriving = widget;
+    arrival = QDeadlineTimer(kMostMilliseconds);
+}
+
 void awaitExposure(const QWidget* window) {
-    if (window->windowHandle())
-        awaitWindow(window, [](const QWindow* handle) { return handle->isExposed(); });
+    if (window != arriving || !window->windowHandle()) return;
+    awaitWindow(
+        window, [](const QWindow* handle) { return handle->isExposed(); }, arrival);
 }
 
 /// The window that a key typed now would reach.
@@ -446,7 +458,6 @@ bool BlockedKeys::nativeEventFilter(const QByteArray& type, void* message, qintp
         modal_ = modal;
         modal->activateWindow();
         // Should the window manager not give it the keyboard, the keys go to it all the same after a while.
-        constexpr int kMostMilliseconds = 1000;
         QTimer::singleShot(kMostMilliseconds, this, [this] {
             if (sent_ == 0) sendAgain();
         });
@@ -587,6 +598,7 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             if (reportsMouse(widget)) windowOf(widget).post(MouseLeave{});
             return false;
+        case QEvent::Show: noteShown(widget); return false;
         case QEvent::Shortcut: return clickAtOnce(widget, event);
         case QEvent::ShortcutOverride:
         case QEvent::KeyRelease: return filterKey(widget, static_cast<QKeyEvent*>(event));
