@@ -211,7 +211,7 @@ void awaitActivation(QWidget* window) {
 }
 
 /// The modal window shown last, and until when a click made over its place may wait for it to be on the
-/// screen: a second from its showing, as one that the user minimizes is never shown again.
+/// screen: a second from its showing, for one that the user has minimized is not on the screen at all.
 QPointer<QWidget> arriving;
 QDeadlineTimer arrival;
 
@@ -261,16 +261,17 @@ bool holdsButtonsFromBefore(const HeldPointer& pointer) {
 /// are up, as the window system would.
 QPointer<QWindow> pressedWindow;
 
-/// The window that the pointer's input would reach now: a popup takes it all, as a window that has the
-/// pointer's buttons does. Input made over a window that a modal window now blocks goes to the window at its
-/// place on the screen, once a modal window that has just come up is shown there.
+/// The window that the pointer's input would reach now: the pointer comes into its own window and leaves it,
+/// but a popup takes all else, as a window that has the pointer's buttons does. Input made over a window that
+/// a modal window now blocks goes to the window at its place on the screen, once a modal window that has just
+/// come up is shown there.
 QWindow* pointerWindow(const HeldInput& input, const HeldPointer& pointer, bool mayWait) {
-    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
-    if (holdsButtonsFromBefore(pointer) && pressedWindow && pressedWindow->isVisible()) return pressedWindow;
     QWindow* window = input.window;
     const bool isThere = window && window->isVisible() && !isBlockedWindow(window);
-    if (isThere || pointer.type == QEvent::Enter || pointer.type == QEvent::Leave)
-        return isThere ? window : nullptr;
+    if (pointer.type == QEvent::Enter || pointer.type == QEvent::Leave) return isThere ? window : nullptr;
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
+    if (holdsButtonsFromBefore(pointer) && pressedWindow && pressedWindow->isVisible()) return pressedWindow;
+    if (isThere) return window;
     QWidget* modal = topModal();
     if (!modal || !modal->isVisible()) return nullptr;
     if (mayWait) awaitExposure(modal);
