@@ -27,6 +27,7 @@ settled() { eventually isIdle; }
 
 convert -size 6000x4000 xc:'rgb(100,100,100)' -fill 'rgb(0,0,120)' -draw 'circle 3000,2000 3000,2080' camera.jpg
 convert -size 40x30 xc:'rgb(10,200,10)' behind.bmp
+convert -size 3000x2000 gradient:red-blue gradient.jpg
 setting MAIN_WINDOW "0 0.0576171875 0.75 0.8994140625"
 setting ROTATEDIALOG_WINKEL 45
 setting ROTATEDIALOG_NEWWIN 0
@@ -37,7 +38,7 @@ startDesktop
 begin() {
     step "$1"
     cp camera.jpg photo.jpg
-    startEditor -ENGLISH "$folder/behind.bmp" "$folder/photo.jpg"
+    startEditor -ENGLISH "$folder/behind.bmp" "$folder/${2:-photo.jpg}"
     expectWindow Kestrovane
     # The pictures of the command line open a moment after the main window.
     for ((tries = 0; tries < 20; ++tries)); do
@@ -45,7 +46,7 @@ begin() {
         isActive "Kestrovane - *" && break
         click 922 119
     done
-    expectPicture "... 1:1 - */photo.jpg 6000\*4000\*24"
+    expectPicture "... 1:1 - */${2:-photo.jpg} ${3:-6000\*4000}\*24"
 }
 isAsking() { isActive "Close Window"; }
 # Quits, and keeps no change.
@@ -72,31 +73,40 @@ expectNewPicture() {
     (($(od -An -tu2 -j28 -N2 new.bmp) == 24)) || fail "the new picture is not in colour"
 }
 
+# The turn takes less time than the keys take to type: the editor is stopped while they are typed.
 begin "a. New Picture, Tab 8 0 0 Tab 3 0 0 Return during a turn"
 startTurn
+kill -STOP "$editor"
 typeAhead ctrl+n Tab 8 0 0 Tab 3 0 0 Return
+kill -CONT "$editor"
 expectNewPicture 800x300
 end
 
 begin "b. Save As, a whole path and Return during a turn"
 startTurn
+kill -STOP "$editor"
 typeAhead ctrl+shift+s
 typePathAhead "$folder/typed1.bmp"
 typeAhead Return
+kill -CONT "$editor"
 eventually test -s typed1.bmp
 end
 
 begin "c. Close, y, and Save for the picture behind during a turn"
 rm behind.bmp
 startTurn
+kill -STOP "$editor"
 typeAhead ctrl+shift+q y ctrl+s
+kill -CONT "$editor"
 eventually test -s behind.bmp
 [[ $(identify -format %wx%h behind.bmp) == 40x30 ]] || fail "the picture behind was saved wrong"
 end
 
 begin "d. The Rotate dialog's shortcut, then Alt+F during a turn"
 startTurn
+kill -STOP "$editor"
 typeAhead ctrl+d alt+f
+kill -CONT "$editor"
 expectWindow "Rotate Picture"
 settled
 isActive "Rotate Picture" || fail "Alt+F took the keyboard from the dialog"
@@ -107,7 +117,6 @@ end
 # Where the New Picture dialog shows its OK button, and the File menu its New Picture item. The dialog offers
 # the size of the picture made last, in case a.
 newPictureOk=(482 593)
-# The turn takes less time than a hand needs for three clicks: the editor is stopped while they are made.
 begin "f. New Picture's shortcut, then a click on its OK during a turn"
 startTurn
 kill -STOP "$editor"
@@ -153,4 +162,84 @@ press alt+t t
 expectWindow "Text Tool"
 [[ $(textField) == "$before" ]] || fail "the letters typed after Esc reached the text field: '$(textField)'"
 press Escape
+end
+
+begin "i. A file name that does not exist, and Return"
+press ctrl+l
+expectWindow "Load Picture"
+typeText nosuchfile.png
+press Return
+# The editor says so, and goes on while its timers tick.
+sleep 3
+kill -0 "$editor" || fail "the editor ended after saying that the file does not exist"
+press Return
+expectWindow "Load Picture"
+press Escape
+end
+
+# Where the New Picture dialog shows its Width field and its Cancel button.
+newPictureWidth=(534 507)
+newPictureCancel=(567 593)
+begin "j. A right click on the Width field, then Esc End BackSpace 5 Return, while the editor is stopped"
+press ctrl+n
+expectWindow "New Picture"
+kill -STOP "$editor"
+xdotool mousemove "${newPictureWidth[@]}" click 3 sleep 0.1
+typeAhead Escape End BackSpace BackSpace BackSpace 5 Return
+kill -CONT "$editor"
+# Esc closes the field's menu, and the keys behind it change the field, not the dialog.
+expectNewPicture 5x300
+end
+
+# viewOf: a part of the maximized picture that no panel covers.
+viewOf() { import -window root -crop 150x300+120+150 "$1"; }
+scrolled() { (($(compare -metric AE "$1" "$2" null: 2>&1) > 0)); }
+begin "k. The wheel over a picture scrolls it, whether the editor is idle or stopped" gradient.jpg 3000\*2000
+moveTo 300 700
+viewOf before.png
+xdotool click 4 sleep 0.1 click 4
+settled
+viewOf idle.png
+scrolled before.png idle.png || fail "the wheel scrolled nothing"
+kill -STOP "$editor"
+xdotool click 4 sleep 0.1 click 4
+kill -CONT "$editor"
+settled
+viewOf busy.png
+scrolled idle.png busy.png || fail "the wheel turned while the editor was stopped scrolled nothing"
+end
+
+begin "l. Save As with dead keys on a German keyboard, while the editor is stopped"
+setxkbmap de
+kill -STOP "$editor"
+typeAhead ctrl+shift+s
+typePathAhead "$folder/"
+typeAhead dead_circumflex e dead_acute a
+typePathAhead ".bmp"
+typeAhead Return
+kill -CONT "$editor"
+eventually test -s "$folder/êá.bmp"
+setxkbmap us
+end
+
+# The Text Tool page's text field, on the screen.
+textFieldPlace() {
+    xwininfo -id "$(xdotool search --onlyvisible --name '^Text Tool$' | head -n 1)" |
+        awk '/Absolute upper-left X:/ {x = $4} /Absolute upper-left Y:/ {y = $4} END {print x + 209, y + 21}'
+}
+begin "m. Cancel in New Picture, then a double click into the Text Tool page and End Q, while the editor is stopped"
+press alt+t t
+expectWindow "Text Tool"
+before=$(textField)
+read -r fieldX fieldY < <(textFieldPlace)
+press ctrl+n
+expectWindow "New Picture"
+kill -STOP "$editor"
+clickAhead "${newPictureCancel[@]}"
+xdotool mousemove "$fieldX" "$fieldY" click --repeat 2 --delay 80 1
+typeAhead End q
+kill -CONT "$editor"
+expectWindow "Text Tool"
+settled
+[[ $(textField) == "${before}q" ]] || fail "the field has '$(textField)' after the click"
 end

@@ -15,6 +15,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/node.h"
+#include "platform/qt/queue.h"
 
 namespace kv::qt {
 namespace {
@@ -124,7 +125,7 @@ void SpinBox::stepBy(int steps) {
 /// Typing in a dialog that has just opened replaces the first number, as it does after Tab.
 void SpinBox::focusInEvent(QFocusEvent* event) {
     QSpinBox::focusInEvent(event);
-    if (event->reason() == Qt::ActiveWindowFocusReason && window()->isModal()) selectAll();
+    if (event->reason() == Qt::ActiveWindowFocusReason && window() == topModal()) selectAll();
 }
 
 QValidator::State SpinBox::validate(QString& text, int&) const {

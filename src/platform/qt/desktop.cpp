@@ -156,8 +156,6 @@ struct Desktop::Connection {
     QuietConnecting connecting;
     QApplication application{argumentCount, arguments};
     qt::InputFilter inputFilter;
-    qt::BlockedKeys blockedKeys;
-    qt::BlockedPointer blockedPointer;
 };
 
 Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
@@ -168,8 +166,6 @@ Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qt::builtInIcon("program-icon"));
     connection_->application.installEventFilter(&connection_->inputFilter);
-    connection_->application.installNativeEventFilter(&connection_->blockedKeys);
-    connection_->application.installNativeEventFilter(&connection_->blockedPointer);
     keepHelperThreads();
 }
 

@@ -9,15 +9,12 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
-#include <cstring>
 #include <functional>
 
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#include <xcb/xinput.h>
-
 #include "platform/qt/canvas_widget.h"
+#include "platform/qt/composer.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/frame_widgets.h"
@@ -95,7 +92,7 @@ bool isCanvas(const QWidget* widget) {
 
 /// The held input that is being handed to Qt now, and for a key, how it was typed.
 const QEvent* delivering = nullptr;
-const KeyDown* deliveredPress = nullptr;
+std::optional<KeyDown> deliveredPress;
 
 /// A key as Qt hands it to the widget with the focus, through its shortcuts first.
 bool filterKey(QWidget* focus, QKeyEvent* event) {
@@ -120,10 +117,6 @@ bool isKey(const QEvent& event) {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
 
-bool isKeyOrShortcut(const QEvent& event) {
-    return isKey(event) || event.type() == QEvent::ShortcutOverride;
-}
-
 bool isPointer(const QEvent& event) {
     switch (event.type()) {
         case QEvent::MouseButtonPress:
@@ -137,11 +130,31 @@ bool isPointer(const QEvent& event) {
     }
 }
 
-/// Input from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a drag
-/// from a file dialog, it goes on at once: the editor's queue does not run there.
+bool isInput(const QEvent& event) {
+    return isKey(event) || event.type() == QEvent::ShortcutOverride || isPointer(event);
+}
+
+QWidget* topWidgetOf(const QWindow* window) {
+    return window ? QWidget::find(window->winId()) : nullptr;
+}
+
+bool isBlockedWindow(const QWindow* window) {
+    const QWidget* top = topWidgetOf(window);
+    return top && isBlocked(top);
+}
+
+/// Input from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a
+/// context menu or a drag, it goes on at once, unless input from before still waits.
 bool isToBeHeld(const QEvent& event) {
-    return &event != delivering && event.spontaneous() && (isKeyOrShortcut(event) || isPointer(event)) &&
-           QThread::currentThread()->loopLevel() == 0;
+    return &event != delivering && event.spontaneous() && isInput(event) &&
+           (QThread::currentThread()->loopLevel() == 0 || holdsInput());
+}
+
+/// Text that an input method sends of its own accord, as it reads the keys, waits its turn like them. The
+/// text that the editor delivers is the one being delivered.
+bool isTextToBeHeld(const QEvent& event) {
+    return event.type() == QEvent::InputMethod && !delivering &&
+           (QThread::currentThread()->loopLevel() == 0 || holdsInput());
 }
 
 HeldPointer heldPointer(const QEvent& event) {
@@ -183,56 +196,62 @@ bool holdBack(QWindow* window, QEvent* event) {
     return true;
 }
 
-QWidget* topWidgetOf(const QWindow* window) {
-    return window ? QWidget::find(window->winId()) : nullptr;
+bool holdText(QWidget* widget, QEvent* event) {
+    auto* text = static_cast<QInputMethodEvent*>(event);
+    hold(HeldInput{widget->window()->windowHandle(),
+                   HeldText{std::shared_ptr<QInputMethodEvent>(text->clone())}});
+    return true;
 }
 
-/// The longest that input waits for a window that has just come up.
+/// The longest that input waits for a modal window that has just come up.
 constexpr int kMostMilliseconds = 1000;
 
-/// Lets Qt go on until the window is as wanted or hidden, or until the deadline.
-void awaitWindow(const QWidget* window, const std::function<bool(const QWindow*)>& ready,
-                 const QDeadlineTimer& deadline) {
-    const QWindow* handle = window->windowHandle();
+/// The modal window that the editor has shown last, until it has the keyboard. Keys and clicks wait for it,
+/// once for each window and for a second at most from its showing: should the window manager not give it
+/// the keyboard, they go to it all the same, and one that is minimized is never shown at all.
+struct Arrival {
+    QPointer<QWindow> window;
+    QDeadlineTimer deadline;
+
+    bool isComing() const { return window && window->isVisible() && !deadline.hasExpired(); }
+};
+Arrival arrival;
+
+void arrive(QWindow* window) {
+    if (!window || window == QGuiApplication::focusWindow()) return;
+    arrival = {window, QDeadlineTimer(kMostMilliseconds)};
+    window->requestActivate();
+}
+
+/// Lets Qt go on until the arriving window is as wanted, hidden or gone, or until its deadline.
+void awaitArrival(const std::function<bool(const QWindow&)>& ready) {
+    const QPointer<QWindow> window = arrival.window;
     QTimer wake;
     wake.start(5);
-    while (!ready(handle) && window->isVisible() && !deadline.hasExpired())
+    while (window && window == arrival.window && arrival.isComing() && !ready(*window))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 /// A modal window that the editor has just shown takes the keyboard before the next key is delivered, as it
-/// would have by the time the user typed it. Should the window manager not give it the keyboard, the key goes
-/// to it all the same.
-void awaitActivation(QWidget* window) {
-    const auto active = [](const QWindow* handle) { return QGuiApplication::focusWindow() == handle; };
-    if (!window->windowHandle() || active(window->windowHandle())) return;
-    window->activateWindow();
-    awaitWindow(window, active, QDeadlineTimer(kMostMilliseconds));
+/// would have by the time the user typed it.
+void awaitKeyboard() {
+    if (QApplication::activePopupWidget() || QGuiApplication::modalWindow()) return;
+    awaitArrival([](const QWindow& window) { return QGuiApplication::focusWindow() == &window; });
 }
 
-/// The modal window shown last, and until when a click made over its place may wait for it to be on the
-/// screen: a second from its showing, for one that the user has minimized is not on the screen at all.
-QPointer<QWidget> arriving;
-QDeadlineTimer arrival;
-
-void noteShown(QWidget* widget) {
-    if (widget != topModal()) return;
-    arriving = widget;
-    arrival = QDeadlineTimer(kMostMilliseconds);
+/// A click made over a modal window that has just come up waits until the window is on the screen.
+void awaitExposure() {
+    const QWidget* modal = topModal();
+    if (!modal || modal->windowHandle() != arrival.window) return;
+    awaitArrival([](const QWindow& window) { return window.isExposed(); });
 }
 
-void awaitExposure(const QWidget* window) {
-    if (window != arriving || !window->windowHandle()) return;
-    awaitWindow(
-        window, [](const QWindow* handle) { return handle->isExposed(); }, arrival);
-}
-
-/// The window that a key typed now would reach.
-QWindow* keyboardWindow(const HeldInput& input, bool mayWait) {
-    if (QWidget* modal = topModal(); modal && modal->isVisible()) {
-        if (mayWait) awaitActivation(modal);
-        return modal->windowHandle();
-    }
+/// The window that a key typed now would reach: a popup, a question that Qt asks of its own, the innermost
+/// modal window, else the one that has the keyboard.
+QWindow* keyboardWindow(const HeldInput& input) {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup->windowHandle();
+    if (QWindow* questioning = QGuiApplication::modalWindow()) return questioning;
+    if (QWidget* modal = topModal(); modal && modal->isVisible()) return modal->windowHandle();
     // A window that has just been hidden may still be reported until the next one has the keyboard.
     if (QWindow* focus = QGuiApplication::focusWindow(); focus && focus->isVisible() && topWidgetOf(focus))
         return focus;
@@ -240,11 +259,6 @@ QWindow* keyboardWindow(const HeldInput& input, bool mayWait) {
     if (input.window && input.window->isVisible()) return input.window;
     QWidget* main = MainWidget::instance();
     return main ? main->windowHandle() : nullptr;
-}
-
-bool isBlockedWindow(const QWindow* window) {
-    const QWidget* top = topWidgetOf(window);
-    return top && isBlocked(top);
 }
 
 bool holdsButtonsFromBefore(const HeldPointer& pointer) {
@@ -263,9 +277,8 @@ QPointer<QWindow> pressedWindow;
 
 /// The window that the pointer's input would reach now: the pointer comes into its own window and leaves it,
 /// but a popup takes all else, as a window that has the pointer's buttons does. Input made over a window that
-/// a modal window now blocks goes to the window at its place on the screen, once a modal window that has just
-/// come up is shown there.
-QWindow* pointerWindow(const HeldInput& input, const HeldPointer& pointer, bool mayWait) {
+/// a modal window now blocks goes to the window at its place on the screen.
+QWindow* pointerWindow(const HeldInput& input, const HeldPointer& pointer) {
     QWindow* window = input.window;
     const bool isThere = window && window->isVisible() && !isBlockedWindow(window);
     if (pointer.type == QEvent::Enter || pointer.type == QEvent::Leave) return isThere ? window : nullptr;
@@ -274,9 +287,12 @@ QWindow* pointerWindow(const HeldInput& input, const HeldPointer& pointer, bool 
     if (isThere) return window;
     QWidget* modal = topModal();
     if (!modal || !modal->isVisible()) return nullptr;
-    if (mayWait) awaitExposure(modal);
     QWindow* under = QGuiApplication::topLevelAt(pointer.place.toPoint());
     return under && !isBlockedWindow(under) ? under : nullptr;
+}
+
+const QPointingDevice* deviceOf(const HeldPointer& pointer) {
+    return pointer.device ? pointer.device.data() : QPointingDevice::primaryPointingDevice();
 }
 
 /// A mouse event made afresh, with its point of its own.
@@ -284,7 +300,7 @@ class FreshMouseEvent : public QMouseEvent {
 public:
     FreshMouseEvent(const HeldPointer& pointer, QPointF at)
         : QMouseEvent(pointer.type, at, at, pointer.place, pointer.button, pointer.buttons, pointer.modifiers,
-                      pointer.source, pointer.device) {
+                      pointer.source, deviceOf(pointer)) {
         m_doubleClick = pointer.madeDoubleClick;
         setTimestamp(pointer.timestamp);
     }
@@ -294,38 +310,81 @@ std::unique_ptr<QEvent> eventFor(const QWindow& window, const HeldPointer& point
     const QPointF at = window.mapFromGlobal(pointer.place);
     switch (pointer.type) {
         case QEvent::Leave: return std::make_unique<QEvent>(QEvent::Leave);
-        case QEvent::Enter: return std::make_unique<QEnterEvent>(at, at, pointer.place, pointer.device);
-        case QEvent::Wheel: {
-            auto wheel = std::make_unique<QWheelEvent>(
-                at, pointer.place, pointer.wheelPixels, pointer.wheelAngle, pointer.buttons,
-                pointer.modifiers, pointer.wheelPhase, pointer.wheelInverted, pointer.source, pointer.device);
-            wheel->setTimestamp(pointer.timestamp);
-            return wheel;
-        }
+        case QEvent::Enter: return std::make_unique<QEnterEvent>(at, at, pointer.place, deviceOf(pointer));
         default: return std::make_unique<FreshMouseEvent>(pointer, at);
     }
 }
 
 /// Sends input to a window, where the input filter lets it pass.
-void sendHeld(QWindow* window, QEvent* event) {
+void sendHeld(QObject* receiver, QEvent* event) {
     const QEvent* outer = std::exchange(delivering, event);
-    QCoreApplication::sendEvent(window, event);
+    QCoreApplication::sendEvent(receiver, event);
     delivering = outer;
 }
 
+/// Qt passes the wheel up from the widget under the pointer to the one that scrolls only when the window
+/// system sends it, so held wheel input is passed up here in the same way.
+void sendWheel(const QWindow& window, const HeldPointer& pointer) {
+    QWidget* root = QApplication::activePopupWidget();
+    if (!root) root = topWidgetOf(&window);
+    if (!root) return;
+    QWidget* under = root->childAt(root->mapFromGlobal(pointer.place.toPoint()));
+    for (QPointer<QWidget> widget = under ? under : root; widget; widget = widget->parentWidget()) {
+        QWheelEvent wheel(widget->mapFromGlobal(pointer.place), pointer.place, pointer.wheelPixels,
+                          pointer.wheelAngle, pointer.buttons, pointer.modifiers, pointer.wheelPhase,
+                          pointer.wheelInverted, pointer.source, deviceOf(pointer));
+        wheel.setTimestamp(pointer.timestamp);
+        if (QCoreApplication::sendEvent(widget, &wheel) && wheel.isAccepted()) return;
+        if (!widget || widget->isWindow() || widget->testAttribute(Qt::WA_NoMousePropagation)) return;
+    }
+}
+
+/// True when the object takes typed text, as Qt's input method asks it.
+bool takesText(QObject* object) {
+    if (!object) return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(object, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
+/// Composes a key pressed for a widget that takes text; true when it has been used up so.
+bool compose(const QWindow& window, const QKeyEvent& key) {
+    static Composer composer;
+    // A completer's list passes typed keys on to its field, which keeps the focus.
+    QObject* focus = QApplication::activePopupWidget() ? QApplication::focusWidget() : window.focusObject();
+    if (key.type() != QEvent::KeyPress || !takesText(focus)) return false;
+    const Composer::Result result = composer.feed(key.nativeVirtualKey());
+    if (result.passes) return false;
+    if (!result.text.isEmpty()) {
+        QInputMethodEvent text;
+        text.setCommitString(result.text);
+        sendHeld(focus, &text);
+    }
+    return true;
+}
+
 void deliverKey(const HeldInput& input, const HeldKey& key) {
-    QWindow* window = keyboardWindow(input, true);
-    if (!window) return;
-    const KeyDown* outerPress = std::exchange(deliveredPress, &key.press);
+    awaitKeyboard();
+    QWindow* window = keyboardWindow(input);
+    if (!window || compose(*window, *key.event)) return;
+    const std::optional<KeyDown> outerPress = std::exchange(deliveredPress, key.press);
     // Sent, not spontaneous: so Qt's application object tries the shortcuts and mnemonics before the key
     // reaches the widget with the focus, as for a key from the window system.
     sendHeld(window, key.event.get());
     deliveredPress = outerPress;
 }
 
+void deliverText(const HeldInput& input, const HeldText& text) {
+    awaitKeyboard();
+    if (QWindow* window = keyboardWindow(input); window && window->focusObject())
+        sendHeld(window->focusObject(), text.event.get());
+}
+
 void deliverPointer(const HeldInput& input, const HeldPointer& pointer) {
-    QWindow* window = pointerWindow(input, pointer, true);
+    if (pointer.type != QEvent::Enter && pointer.type != QEvent::Leave) awaitExposure();
+    QWindow* window = pointerWindow(input, pointer);
     if (!window) return;
+    if (pointer.type == QEvent::Wheel) return sendWheel(*window, pointer);
     const std::unique_ptr<QEvent> event = eventFor(*window, pointer);
     sendHeld(window, event.get());
     if (pointer.type == QEvent::MouseButtonPress && !holdsButtonsFromBefore(pointer)) pressedWindow = window;
@@ -333,19 +392,31 @@ void deliverPointer(const HeldInput& input, const HeldPointer& pointer) {
         pressedWindow = nullptr;
 }
 
+/// The widget that a key typed now would reach.
+QWidget* keyboardWidget(const HeldInput& input) {
+    QWidget* top = topWidgetOf(keyboardWindow(input));
+    if (!top) return nullptr;
+    return top->focusWidget() ? top->focusWidget() : top;
+}
+
 std::optional<Event> messageOfKey(const HeldInput& input, const HeldKey& key) {
-    QWidget* top = topWidgetOf(keyboardWindow(input, false));
-    if (QWidget* popup = QApplication::activePopupWidget()) top = popup;
-    if (!top) return std::nullopt;
-    QWidget* focus = top->focusWidget() ? top->focusWidget() : top;
+    QWidget* focus = keyboardWidget(input);
+    if (!focus) return std::nullopt;
     if (key.event->type() == QEvent::KeyRelease) return Event{windowOf(focus), KeyUp{key.press.keys}};
     if (std::optional<Event> intercepted = interceptKey(focus, key.press)) return intercepted;
     return Event{windowOf(focus), key.press};
 }
 
+/// Text counts as a key typed into the widget that takes it.
+std::optional<Event> messageOfText(const HeldInput& input) {
+    QWidget* focus = keyboardWidget(input);
+    if (!focus) return std::nullopt;
+    return Event{windowOf(focus), KeyDown{}};
+}
+
 std::optional<Event> messageOfPointer(const HeldInput& input, const HeldPointer& pointer) {
     // Input that no window would take now may find one once a modal window has gone.
-    QWindow* window = pointerWindow(input, pointer, false);
+    QWindow* window = pointerWindow(input, pointer);
     QWidget* top = topWidgetOf(window ? window : input.window.data());
     if (!top) return std::nullopt;
     if (pointer.type == QEvent::Leave) return Event{windowOf(top), MouseLeave{}};
@@ -422,163 +493,36 @@ bool clickAtOnce(QWidget* widget, QEvent* event) {
 
 void deliverHeld(const HeldInput& input) {
     if (const auto* key = std::get_if<HeldKey>(&input.input)) return deliverKey(input, *key);
+    if (const auto* text = std::get_if<HeldText>(&input.input)) return deliverText(input, *text);
     deliverPointer(input, std::get<HeldPointer>(input.input));
 }
 
 std::optional<Event> messageOfHeld(const HeldInput& input) {
     if (const auto* key = std::get_if<HeldKey>(&input.input)) return messageOfKey(input, *key);
+    if (std::holds_alternative<HeldText>(input.input)) return messageOfText(input);
     return messageOfPointer(input, std::get<HeldPointer>(input.input));
-}
-
-BlockedKeys::BlockedKeys() {
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focus) {
-        if (modal_ && focus == modal_->windowHandle() && sent_ == 0) sendAgain();
-    });
-}
-
-bool BlockedKeys::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    // A key that comes back has its last chance; were it kept again, it would go round for as long as the
-    // window manager keeps the keyboard elsewhere.
-    constexpr std::uint8_t kSent = 0x80;
-    const auto kind = std::uint8_t(event->response_type & ~kSent);
-    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
-    if (event->response_type & kSent) {
-        if (sent_ > 0 && --sent_ == 0 && !keys_.empty()) sendAgain();
-        return false;
-    }
-    // Once one key waits, those typed after it wait behind it.
-    if (keys_.empty() && sent_ == 0) {
-        QWidget* modal = topModal();
-        if (!modal || !modal->isVisible() || !modal->windowHandle() || QApplication::activePopupWidget())
-            return false;
-        const QWindow* focus = QGuiApplication::focusWindow();
-        const QWidget* target = topWidgetOf(focus);
-        if (focus == modal->windowHandle() || (target && !isBlocked(target))) return false;
-        modal_ = modal;
-        modal->activateWindow();
-        // Should the window manager not give it the keyboard, the keys go to it all the same after a while.
-        QTimer::singleShot(kMostMilliseconds, this, [this] {
-            if (sent_ == 0) sendAgain();
-        });
-    }
-    std::memcpy(keys_.emplace_back().data(), event, sizeof(Key));
-    if (modal_ && QGuiApplication::focusWindow() == modal_->windowHandle() && sent_ == 0) sendAgain();
-    return true;
-}
-
-void BlockedKeys::sendAgain() {
-    static_assert(sizeof(xcb_key_press_event_t) == std::tuple_size_v<Key>);
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!modal_ || !x11) {
-        keys_.clear();
-        return;
-    }
-    const auto window = xcb_window_t(modal_->winId());
-    for (Key& key : keys_) {
-        reinterpret_cast<xcb_key_press_event_t*>(key.data())->event = window;
-        xcb_send_event(x11->connection(), 0, window, XCB_EVENT_MASK_NO_EVENT, key.data());
-    }
-    xcb_flush(x11->connection());
-    sent_ = int(keys_.size());
-    keys_.clear();
-}
-
-quint64 HeldInput::time() const {
-    if (const auto* key = std::get_if<HeldKey>(&input)) return key->event->timestamp();
-    return std::get<HeldPointer>(input).timestamp;
 }
 
 namespace {
 
-int inputExtension(xcb_connection_t* connection) {
-    constexpr std::string_view kName = "XInputExtension";
-    const xcb_query_extension_cookie_t cookie =
-        xcb_query_extension(connection, std::uint16_t(kName.size()), kName.data());
-    std::unique_ptr<xcb_query_extension_reply_t, decltype(&std::free)> reply(
-        xcb_query_extension_reply(connection, cookie, nullptr), &std::free);
-    return reply && reply->present ? reply->major_opcode : -1;
-}
-
-Qt::MouseButton buttonOf(std::uint32_t number) {
-    switch (number) {
-        case 1: return Qt::LeftButton;
-        case 2: return Qt::MiddleButton;
-        case 3: return Qt::RightButton;
-        case 8: return Qt::BackButton;
-        case 9: return Qt::ForwardButton;
-        default: return Qt::NoButton;
-    }
-}
-
-Qt::KeyboardModifiers modifiersOf(std::uint32_t state) {
-    Qt::KeyboardModifiers modifiers;
-    modifiers.setFlag(Qt::ShiftModifier, state & XCB_MOD_MASK_SHIFT);
-    modifiers.setFlag(Qt::ControlModifier, state & XCB_MOD_MASK_CONTROL);
-    modifiers.setFlag(Qt::AltModifier, state & XCB_MOD_MASK_1);
-    modifiers.setFlag(Qt::MetaModifier, state & XCB_MOD_MASK_4);
-    return modifiers;
-}
-
-/// A button or a move as Qt would report it: the buttons held after it.
-HeldPointer pointerOf(const xcb_input_button_press_event_t& event) {
-    HeldPointer pointer;
-    pointer.type = event.event_type == XCB_INPUT_MOTION         ? QEvent::MouseMove
-                   : event.event_type == XCB_INPUT_BUTTON_PRESS ? QEvent::MouseButtonPress
-                                                                : QEvent::MouseButtonRelease;
-    constexpr double kUnit = 65536.0;
-    pointer.place = QPointF(event.root_x / kUnit, event.root_y / kUnit);
-    if (pointer.type != QEvent::MouseMove) pointer.button = buttonOf(event.detail);
-    // The buttons that were down before the event, one bit for each.
-    const auto* mask = reinterpret_cast<const std::uint32_t*>(&event + 1);
-    for (std::uint32_t number = 1; number < 32 * std::uint32_t(event.buttons_len); ++number) {
-        if (mask[number / 32] & (1U << (number % 32))) pointer.buttons |= buttonOf(number);
-    }
-    pointer.buttons.setFlag(pointer.button, pointer.type == QEvent::MouseButtonPress);
-    pointer.modifiers = modifiersOf(event.mods.effective);
-    pointer.device = QPointingDevice::primaryPointingDevice();
-    pointer.timestamp = event.time;
-    return pointer;
-}
+/// The window manager has given the keyboard to a window that a modal window blocks.
+bool focusOnBlocked = false;
 
 }  // namespace
 
-bool BlockedPointer::nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-    if ((generic->response_type & 0x7f) != XCB_GE_GENERIC || extension_ < 0) return false;
-    if (extension_ == 0) {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        extension_ = x11 ? inputExtension(x11->connection()) : -1;
-    }
-    if (generic->extension != extension_) return false;
-    const auto& event = *static_cast<const xcb_input_button_press_event_t*>(message);
-    const bool isButton =
-        event.event_type == XCB_INPUT_BUTTON_PRESS || event.event_type == XCB_INPUT_BUTTON_RELEASE;
-    const Qt::MouseButton button = isButton ? buttonOf(event.detail) : Qt::NoButton;
-    // The wheel, which turns as buttons 4 to 7, is left to Qt: over a blocked window it scrolls nothing.
-    if (isButton ? button == Qt::NoButton : event.event_type != XCB_INPUT_MOTION) return false;
-    QWidget* top = QWidget::find(WId(event.event));
-    if (!top || !top->windowHandle() || QThread::currentThread()->loopLevel() != 0) return false;
-    // Once a press has been taken here, so are the moves and the release that belong to it, whatever blocks
-    // them by then: Qt would see a release that it never saw pressed, and moves without the button.
-    const bool goesOn = taken_ != Qt::NoButton;
-    const bool blocked = isBlocked(top) && !QApplication::activePopupWidget();
-    switch (event.event_type) {
-        case XCB_INPUT_BUTTON_PRESS:
-            if (!goesOn && !blocked) return false;
-            taken_ |= button;
-            break;
-        case XCB_INPUT_BUTTON_RELEASE:
-            if (!taken_.testFlag(button)) return false;
-            taken_ &= ~button;
-            break;
-        default:
-            if (!goesOn && !blocked) return false;
-    }
-    hold(HeldInput{top->windowHandle(), pointerOf(event), true});
-    return true;
+InputFilter::InputFilter() {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [](const QWindow* focus) {
+        // A modal window that has the keyboard no longer holds keys for it.
+        if (focus && focus == arrival.window) arrival = {};
+        focusOnBlocked = focus && isBlockedWindow(focus);
+    });
+}
+
+void bringModalForward() {
+    if (!std::exchange(focusOnBlocked, false)) return;
+    QWidget* modal = topModal();
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (modal && modal->isVisible() && focus && isBlockedWindow(focus)) modal->activateWindow();
 }
 
 bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -586,6 +530,9 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched->isWindowType()) {
         auto* window = static_cast<QWindow*>(watched);
         if (isToBeHeld(*event)) return holdBack(window, event);
+        // Inside a loop of Qt's own, input for the windows that a modal window blocks goes nowhere, as a
+        // click that closes a menu and that Qt passes on to the window under it.
+        if (isInput(*event) && event != delivering && isBlockedWindow(window)) return true;
         trackHover(window, event);
     }
     if (!watched->isWidgetType()) return false;
@@ -599,7 +546,10 @@ bool InputFilter::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Leave:
             if (reportsMouse(widget)) windowOf(widget).post(MouseLeave{});
             return false;
-        case QEvent::Show: noteShown(widget); return false;
+        case QEvent::Show:
+            if (widget == topModal()) arrive(widget->windowHandle());
+            return false;
+        case QEvent::InputMethod: return isTextToBeHeld(*event) && holdText(widget, event);
         case QEvent::Shortcut: return clickAtOnce(widget, event);
         case QEvent::ShortcutOverride:
         case QEvent::KeyRelease: return filterKey(widget, static_cast<QKeyEvent*>(event));

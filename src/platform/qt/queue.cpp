@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 #include <algorithm>
 #include <deque>
 
@@ -10,6 +11,7 @@
 #include "platform/qt/frame_widgets.h"
 #include "platform/qt/input_filter.h"
 #include "platform/qt/node.h"
+#include "platform/qt/screen.h"
 
 namespace kv::qt {
 namespace {
@@ -18,14 +20,19 @@ namespace {
 using Waiting = std::variant<Event, HeldInput>;
 
 std::deque<Waiting> waiting;
-/// While held input is delivered: how many messages it has made so far.
-std::optional<std::size_t> madeByInput;
 std::vector<QPointer<QWidget>> modals;
 std::function<void()> waitHook;
 int interruptions = 0;
 bool quitting = false;
-/// True while the editor's code handles a message, false while Qt delivers the window system's events.
+/// True while the editor's code handles a message or held input is delivered, false while Qt delivers the
+/// window system's events.
 bool handling = false;
+/// A delivery of held input is asked for in the loop of Qt's own that runs now.
+bool drainAsked = false;
+
+bool isHeld(const Waiting& entry) {
+    return std::holds_alternative<HeldInput>(entry);
+}
 
 bool isMouseOrKey(const Message& message) {
     return isOneOf<MouseMove, MouseLeave, ButtonDown, ButtonUp, KeyDown, KeyUp>(message);
@@ -50,11 +57,38 @@ bool isDeliverable(const Event& event) {
     return !input || !isBlocked(widgetOf(event.window));
 }
 
+bool isInQtLoop() {
+    return QThread::currentThread()->loopLevel() > 0;
+}
+
 /// Held input is handed to Qt now; the messages that it makes come next.
 void deliver(const HeldInput& input) {
-    const std::optional<std::size_t> outer = std::exchange(madeByInput, 0);
+    const bool wasHandling = std::exchange(handling, true);
     deliverHeld(input);
-    madeByInput = outer;
+    handling = wasHandling;
+}
+
+void askForDrain();
+
+/// The editor's loops never run inside a loop of Qt's own, which held input may start: a context menu, a
+/// drag, a file dialog's question. There the input behind it is delivered from Qt's loop, one at a time and
+/// in its order, so that Qt handles whatever each one brings before the next.
+void drain() {
+    drainAsked = false;
+    if (!isInQtLoop()) return;
+    const auto next = std::ranges::find_if(waiting, isHeld);
+    if (next == waiting.end()) return;
+    const HeldInput input = std::get<HeldInput>(std::move(*next));
+    waiting.erase(next);
+    // Asked before, since the input may start a loop of its own.
+    askForDrain();
+    deliver(input);
+}
+
+void askForDrain() {
+    if (drainAsked || !holdsInput()) return;
+    drainAsked = true;
+    QMetaObject::invokeMethod(qApp, &drain, Qt::QueuedConnection);
 }
 
 /// The next message, or nothing once held input has been delivered: that may have ended the loop that asks,
@@ -65,6 +99,7 @@ std::optional<Event> takeMessage(bool& deliveredInput) {
         Waiting entry = std::move(waiting.front());
         waiting.pop_front();
         if (auto* input = std::get_if<HeldInput>(&entry)) {
+            askForDrain();
             deliver(*input);
             // What Qt's own controls do in answer, such as a completer that reads a folder, comes in before
             // the next input, as it would between two keys that the user types.
@@ -78,6 +113,7 @@ std::optional<Event> takeMessage(bool& deliveredInput) {
 }
 
 void waitForEvents() {
+    bringModalForward();
     const bool wasHandling = std::exchange(handling, false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (waitHook) {
@@ -105,28 +141,18 @@ void dispatchWhile(const std::function<bool()>& running) {
 }  // namespace
 
 void post(Event event) {
-    if (madeByInput) {
-        waiting.insert(waiting.begin() + std::ptrdiff_t((*madeByInput)++), std::move(event));
-        return;
-    }
-    // What the editor posts while it handles a message follows from that message, and the input that waits
-    // came after it.
-    const auto held = [](const Waiting& entry) { return std::holds_alternative<HeldInput>(entry); };
-    waiting.insert(handling ? std::ranges::find_if(waiting, held) : waiting.end(), std::move(event));
+    // What follows from the message that is handled, or from the input that is delivered, comes before the
+    // input that was made after it.
+    waiting.insert(handling ? std::ranges::find_if(waiting, isHeld) : waiting.end(), std::move(event));
 }
 
 void hold(HeldInput input) {
-    // Qt reports input only after it has read every event that came with it, when input that it would have
-    // dropped is already here: each goes in the order in which it was made.
-    auto at = waiting.end();
-    const auto takenEarlyAfter = [&](const Waiting& entry) {
-        const auto* held = std::get_if<HeldInput>(&entry);
-        return held && held->takenEarly && held->time() > input.time();
-    };
-    if (!input.takenEarly) {
-        while (at != waiting.begin() && takenEarlyAfter(*std::prev(at))) --at;
-    }
-    waiting.insert(at, std::move(input));
+    waiting.emplace_back(std::move(input));
+    if (isInQtLoop()) askForDrain();
+}
+
+bool holdsInput() {
+    return std::ranges::any_of(waiting, isHeld);
 }
 
 void send(const Event& event) {
@@ -167,12 +193,11 @@ void runModal(QWidget* widget, const std::function<bool()>& running) {
     const bool waitPointerShown = QApplication::overrideCursor() != nullptr;
     if (waitPointerShown) QApplication::setOverrideCursor(Qt::ArrowCursor);
 
-    // Once this window blocks the others, Qt drops the input for them that it has not read yet. Whatever was
-    // typed before the window came up is held first, and finds its window when its turn comes.
-    QGuiApplication::sync();
-    QCoreApplication::processEvents();
+    // Qt is not told that the window is modal: it would drop the input for the others that it has not read
+    // yet, though input typed ahead may be for this window, and by its turn for whatever comes after it. The
+    // queue keeps input from the other windows instead (`isBlocked`), and the window manager is told.
     modals.emplace_back(widget);
-    widget->setWindowModality(Qt::ApplicationModal);
+    markModal(widget);
     widget->show();
     dispatchWhile(running);
     modals.pop_back();
@@ -196,7 +221,12 @@ QWidget* dialogOwner() {
 }
 
 bool isBlocked(const QWidget* widget) {
-    return !modals.empty() && widget->window() != topModal();
+    if (modals.empty()) return false;
+    const QWidget* modal = topModal();
+    for (const QWidget* owner = widget->window(); owner; owner = owner->parentWidget()) {
+        if (owner == modal) return false;
+    }
+    return true;
 }
 
 bool hasMessages() {

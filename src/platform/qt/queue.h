@@ -11,11 +11,14 @@ namespace kv::qt {
 
 struct HeldInput;
 
-/// What the editor's code posts while it handles a message goes ahead of the input that waits, and what the
-/// editor's windows make of held input when Qt delivers it goes ahead of everything.
+/// What the editor's code posts while it handles a message, and what its windows make of held input when Qt
+/// delivers it, goes ahead of the input that still waits; anything else goes last.
 void post(Event event);
-/// Keeps a key from the window system in turn with the messages, until the editor comes to it.
+/// Keeps input from the window system in turn with the messages, until the editor comes to it. Inside a loop
+/// of Qt's own, such as a context menu, held input is delivered as soon as that loop runs.
 void hold(HeldInput input);
+/// True while input from the window system waits for its turn.
+bool holdsInput();
 /// Calls the window's handler now.
 void send(const Event& event);
 /// Drops the first `most` of the waiting messages that `unwanted` picks. Held input is offered as the message
@@ -34,7 +37,8 @@ int runModal(QDialog& dialog);
 QWidget* topModal();
 /// The widget that should own a new top-level one: the innermost modal one, else the main window.
 QWidget* dialogOwner();
-/// True when a modal widget keeps input from this one.
+/// True when a modal widget keeps input from this one: every window but the innermost modal one and those
+/// that it owns, such as its menus and Qt's own questions.
 bool isBlocked(const QWidget* widget);
 
 /// True when a message waits, painting included.

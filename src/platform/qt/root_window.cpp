@@ -98,4 +98,15 @@ QMargins frameExtents(QWidget* window) {
     return {};
 }
 
+void markModal(QWidget* window) {
+    Display* display = x11Display();
+    if (!display || window->isVisible()) return;
+    // Qt adds the states that it sets itself to those already there when it maps the window.
+    const auto id = ::Window(window->winId());
+    const Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+    XChangeProperty(display, id, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&modal), 1);
+    XFlush(display);
+}
+
 }  // namespace kv::qt

@@ -20,4 +20,9 @@ QWindow* rootWindow();
 /// Nothing where no window manager says.
 QMargins frameExtents(QWidget* window);
 
+/// Tells the window manager that a window that is about to be shown is modal, so that it keeps the window's
+/// owner from taking the keyboard and the front. Qt is not told: it would drop the input for the other
+/// windows.
+void markModal(QWidget* window);
+
 }  // namespace kv::qt
