@@ -52,9 +52,9 @@ void forEachSetting(SomeSettings& s, Visit visit) {
     visit("CONFIG_LASSOMODIFIEDWARNING", s.lassoModifiedWarning);
 }
 
-Font storedFont(const FontKeys& keys, int largestSize) {
-    const Font fallback = defaultFont();
-    return {std::string(config().getStringDefault(keys.face, fallback.face)),
+FontView storedFont(const FontKeys& keys, int largestSize) {
+    const FontView fallback = defaultFont();
+    return {config().getStringDefault(keys.face, fallback.face),
             std::clamp(config().getInt(keys.size, fallback.size), kSmallestFontSize, largestSize)};
 }
 
@@ -77,18 +77,14 @@ void Settings::store(Dictionary& config) const {
     forEachSetting(*this, [&](const char* key, int value) { config.setInt(key, value); });
 }
 
-Font defaultFont() {
-    return {"WarpSans", 9};
-}
-
-Font panelFont() {
+FontView panelFont() {
     constexpr std::size_t kLongestFace = 200;
-    const Font font = storedFont(kPanelFontKeys, kLargestPanelFontSize);
+    const FontView font = storedFont(kPanelFontKeys, kLargestPanelFontSize);
     return font.face.size() > kLongestFace ? defaultFont() : font;
 }
 
-Font bubbleFont() {
-    const Font font = storedFont(kBubbleFontKeys, kLargestBubbleFontSize);
+FontView bubbleFont() {
+    const FontView font = storedFont(kBubbleFontKeys, kLargestBubbleFontSize);
     return config().getStringDefault(kBubbleFontKeys.face, "").empty() ? defaultFont() : font;
 }
 

@@ -106,10 +106,13 @@ constexpr FontKeys kPanelFontKeys{"CONFIG_PANELFONT", "CONFIG_PANELFONTSIZE", "C
 constexpr FontKeys kBubbleFontKeys{"CONFIG_BUBBLEHELPFONT", "CONFIG_BUBBLEHELPFONTSIZE",
                                    "CONFIG_BUBBLEHELPLEMHEIGHT"};
 
-Font defaultFont();
+constexpr FontView defaultFont() {
+    return {"WarpSans", 9};
+}
 /// The font of dialogs and panels, and that of the help bubbles, at sizes that the settings dialog allows.
-Font panelFont();
-Font bubbleFont();
+/// A face from the configuration is valid until its key is set again.
+FontView panelFont();
+FontView bubbleFont();
 constexpr int kSmallestFontSize = 2;
 constexpr int kLargestPanelFontSize = 20;
 constexpr int kLargestBubbleFontSize = 30;

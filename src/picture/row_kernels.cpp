@@ -47,9 +47,11 @@ struct Planes {
 };
 
 HWY_INLINE Planes loadPlanes(const std::uint8_t* row, std::int64_t x) {
-    Planes planes;
-    hn::LoadInterleaved3(Bytes(), row + 3 * x, planes.blue, planes.green, planes.red);
-    return planes;
+    // Not a default-built `Planes`: on Arm its implicit constructor lacks the instruction set that the
+    // vectors' constructors require, and GCC refuses to inline them into it.
+    hn::Vec<Bytes> blue, green, red;
+    hn::LoadInterleaved3(Bytes(), row + 3 * x, blue, green, red);
+    return {blue, green, red};
 }
 
 /// For loops that go from left to right and would otherwise wait for memory.

@@ -6,12 +6,21 @@
 
 namespace kv {
 
+/// A font whose face is kept elsewhere, such as in the configuration: it is valid as long as that text is.
+struct FontView {
+    std::string_view face;
+    int size = 9;
+};
+
 /// A face that is not installed shows as the desktop's interface font.
 struct Font {
     /// A family, followed by a style unless that is the regular one: "DejaVu Sans Bold".
     std::string face;
     /// In points.
     int size = 9;
+
+    static Font of(FontView font) { return {std::string(font.face), font.size}; }
+    operator FontView() const { return {face, size}; }
 };
 
 struct FontMetrics {
@@ -22,10 +31,10 @@ struct FontMetrics {
 /// The face of the desktop's interface font.
 std::string desktopFontFace();
 
-FontMetrics findFontMetrics(const Font& font);
-int textWidth(const Font& font, std::string_view text);
+FontMetrics findFontMetrics(FontView font);
+int textWidth(FontView font, std::string_view text);
 
 /// Runs the desktop's font dialog. Nothing when it is cancelled.
-std::optional<Font> showFontDialog(const Font& initial);
+std::optional<Font> showFontDialog(FontView initial);
 
 }  // namespace kv

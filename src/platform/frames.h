@@ -58,7 +58,7 @@ public:
     void dock(const Window& left, const Window& bottom) const;
     /// What the client area shows behind the child frames, placed from its lower left corner.
     void setBackdrop(const PixelView& logo, Point logoCorner, std::string_view line, Point lineStart,
-                     const Font& font) const;
+                     FontView font) const;
     Size clientSize() const;
 };
 

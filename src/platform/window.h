@@ -59,7 +59,7 @@ public:
     void setText(std::string_view text) const;
     std::string text() const;
     /// Children inherit the font.
-    void setFont(const Font& font) const;
+    void setFont(FontView font) const;
     void setPointer(Pointer pointer) const;
 
     /// Lays the window out first, so the size is right before it is shown.

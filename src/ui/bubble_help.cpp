@@ -27,7 +27,7 @@ bool isWanted() {
 
 }  // namespace
 
-BubbleHelp::BubbleHelp() : bubble_(Canvas::createPopup()), font_(bubbleFont()) {
+BubbleHelp::BubbleHelp() : bubble_(Canvas::createPopup()), font_(Font::of(bubbleFont())) {
     bubble_.setHandler([this](const Message& message) {
         match(
             message, [&](const Paint&) { paint(); }, [&](const Timer& timer) { onTimer(timer.id); });

@@ -64,11 +64,23 @@ TEST(Settings, SwitchesAreStoredBackAsTheyWereRead) {
 }
 
 TEST(Settings, AreReadWithoutAllocating) {
-    Dictionary stored;
-    Settings::read(Dictionary()).store(stored);
+    ConfigState state;
+    Settings::read(Dictionary()).store(state.config);
+    // Both faces are longer than a string keeps without a block of its own.
+    state.config.setString(kPanelFontKeys.face, "DejaVu Sans Condensed");
+    state.config.setString(kBubbleFontKeys.face, "DejaVu Sans Condensed Bold");
+    state.config.setInt(kBubbleFontKeys.size, 12);
     Settings read;
-    EXPECT_EQ(test::allocationsDuring([&] { read = Settings::read(stored); }), 0);
+    std::size_t faceLengths = 0;
+    EXPECT_EQ(test::allocationsDuring([&] {
+                  read = Settings::read(state.config);
+                  faceLengths = panelFont().face.size() + bubbleFont().face.size();
+              }),
+              0);
     EXPECT_EQ(read.maxUndoSteps, Settings().maxUndoSteps);
+    EXPECT_EQ(faceLengths, 47U);
+    EXPECT_EQ(panelFont().face, "DejaVu Sans Condensed");
+    EXPECT_EQ(bubbleFont().size, 12);
 }
 
 TEST(LanguageTexts, AreLookedUpWhereTheyAreKept) {

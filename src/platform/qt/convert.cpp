@@ -127,7 +127,7 @@ Rect fromScreen(const QRect& rect) {
     return fromQt(rect.translated(-primaryScreen().topLeft()), primaryScreen().height());
 }
 
-QFont toQt(const Font& font) {
+QFont toQt(FontView font) {
     constexpr int kLargestSize = 4000;
     const int size = std::clamp(font.size, 1, kLargestSize);
     const QString face = toQt(font.face);

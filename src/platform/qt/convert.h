@@ -44,7 +44,7 @@ inline Rect fromQt(const QRect& rect, int height) {
 QRect toScreen(const Rect& rect);
 Rect fromScreen(const QRect& rect);
 
-QFont toQt(const Font& font);
+QFont toQt(FontView font);
 Font fromQt(const QFont& font);
 
 InputState inputState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

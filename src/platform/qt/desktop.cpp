@@ -245,16 +245,16 @@ std::string desktopFontFace() {
     return qt::fromQt(QApplication::font().family());
 }
 
-FontMetrics findFontMetrics(const Font& font) {
+FontMetrics findFontMetrics(FontView font) {
     const QFontMetrics metrics(qt::toQt(font));
     return {metrics.height(), metrics.descent()};
 }
 
-int textWidth(const Font& font, std::string_view text) {
+int textWidth(FontView font, std::string_view text) {
     return QFontMetrics(qt::toQt(font)).horizontalAdvance(qt::toQt(text));
 }
 
-std::optional<Font> showFontDialog(const Font& initial) {
+std::optional<Font> showFontDialog(FontView initial) {
     QFont font = qt::toQt(initial);
     // The dialog needs the real names: it offers no bold for an alias such as "Sans Serif", and would take a
     // family's first style for "Book".

@@ -133,7 +133,7 @@ void MainFrame::dock(const Window& left, const Window& bottom) const {
 }
 
 void MainFrame::setBackdrop(const PixelView& logo, Point logoCorner, std::string_view line, Point lineStart,
-                            const Font& font) const {
+                            FontView font) const {
     if (!*this) return;
     qt::Backdrop& backdrop = *widgetOf<MainWidget>(*this)->backdrop();
     const Rect whole = Rect::at({}, logo.size);

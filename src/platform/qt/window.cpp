@@ -210,7 +210,7 @@ std::string Window::text() const {
     return {};
 }
 
-void Window::setFont(const Font& font) const {
+void Window::setFont(FontView font) const {
     if (*this) node_->widget->setFont(qt::toQt(font));
 }
 

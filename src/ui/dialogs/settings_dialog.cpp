@@ -115,9 +115,9 @@ constexpr std::uint8_t kMaskShown = 2;
 
 }  // namespace
 
-SettingsDialog::FontChoice SettingsDialog::FontChoice::read(const Font& inForce, const FontKeys& keys) {
+SettingsDialog::FontChoice SettingsDialog::FontChoice::read(FontView inForce, const FontKeys& keys) {
     if (inForce.face.empty()) return {};
-    return {inForce, config().getInt(keys.height, FontChoice().height)};
+    return {Font::of(inForce), config().getInt(keys.height, FontChoice().height)};
 }
 
 void SettingsDialog::FontChoice::choose(int largestSize) {

@@ -15,10 +15,10 @@ public:
 private:
     /// The height is only carried along in the configuration: fonts are found by face and size.
     struct FontChoice {
-        Font font = defaultFont();
+        Font font = Font::of(defaultFont());
         int height = 15;
 
-        static FontChoice read(const Font& inForce, const FontKeys& keys);
+        static FontChoice read(FontView inForce, const FontKeys& keys);
         void choose(int largestSize);
         void store(const FontKeys& keys) const;
         std::string caption() const;
