@@ -38,14 +38,29 @@ eventually() {
     done
 }
 
-# startDesktop [WIDTHxHEIGHT]
+# A window manager is ready once it says that it tells the size of its frames. Some say first that they support
+# a few other things.
+isManaged() { xprop -root _NET_SUPPORTED | grep -q _NET_FRAME_EXTENTS; }
+
+# startDesktop [WIDTHxHEIGHT [WINDOW_MANAGER]]: openbox unless another is named, none for no window manager.
 startDesktop() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>display 2>/dev/null &
+    # A server resets itself when its last client leaves, and refuses the next one meanwhile: without a window
+    # manager, that is the editor at its end.
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>display 2>/dev/null &
     eventually test -s display
     DISPLAY=:$(<display)
     export DISPLAY
-    openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
-    eventually test -e managed
+    case ${2:-openbox} in
+        none) ;;
+        openbox)
+            openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
+            eventually test -e managed
+            ;;
+        *)
+            "$2" >/dev/null 2>&1 &
+            eventually isManaged
+            ;;
+    esac
 }
 
 startEditor() {

@@ -85,16 +85,26 @@ QMargins frameExtents(QWidget* window) {
     if (!display) return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
     const auto id = ::Window(window->winId());
     if (const std::optional<QMargins> extents = readFrameExtents(display, id)) return *extents;
-    if (window->isVisible() || !isSupported(display, "_NET_REQUEST_FRAME_EXTENTS")) return {};
+
+    // A window manager may answer the request only for a window that it has framed already, and frame a
+    // window a moment after it is shown: then the extents are looked for once it is shown. Once in vain is
+    // enough for either state of the window.
+    constexpr const char* kLookedInVain = "frameExtentsLookedInVain";
+    const bool shown = window->isVisible();
+    const int state = shown ? 2 : 1;
+    if (window->property(kLookedInVain).toInt() == state ||
+        !isSupported(display, shown ? "_NET_FRAME_EXTENTS" : "_NET_REQUEST_FRAME_EXTENTS"))
+        return {};
 
     // Qt reads the events on a thread of its own, so the answer is looked for rather than waited for.
-    requestFrameExtents(display, id);
+    if (!shown) requestFrameExtents(display, id);
     constexpr auto kPatience = std::chrono::milliseconds(500);
     for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
          std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (const std::optional<QMargins> extents = readFrameExtents(display, id)) return *extents;
     }
+    window->setProperty(kLookedInVain, state);
     return {};
 }
 

@@ -16,7 +16,8 @@ void pretendScreenColors(int colors);
 QWindow* rootWindow();
 
 /// The title bar and borders that the window manager puts around a top-level window. Before the window is
-/// first shown the window manager is asked what they will be, so that it can be placed by its frame at once.
+/// first shown the window manager is asked what they will be, so that it can be placed by its frame at once;
+/// one that does not answer tells them a moment after the window is shown, and they are waited for then.
 /// Nothing where no window manager says.
 QMargins frameExtents(QWidget* window);
 
