@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/qt/convert.h"
 #include "support/editor/editor.h"
+#include "ui/commands.h"
 
 namespace kv {
 namespace {
@@ -73,6 +74,24 @@ TEST(TypedKeys, ReachTheModalDialogThatAnEarlierOneOpened) {
         return active && active->picture.width == 30 && active->picture.height == 40;
     };
     EXPECT_TRUE(editor.waitUntil([&] { return !editor.modal() && turned(); }));
+}
+
+TEST(TypedInput, GoesOnInsideAMenuThatAClickBeforeItOpens) {
+    enum { kWidth = 1356 };
+    Editor editor;
+    editor.choose(Cmd::NewPicture);
+    // The field's menu runs in a loop of Qt's own. Esc closes it, and the keys behind it change the field and
+    // answer the dialog.
+    QWidget* field = widgetOf(editor.control(kWidth));
+    QWindow* dialog = field->window()->windowHandle();
+    QTest::mouseClick(dialog, Qt::RightButton, {}, field->mapTo(field->window(), field->rect().center()));
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace,
+                              Qt::Key_Backspace, Qt::Key_5, Qt::Key_Return})
+        QTest::keyClick(dialog, key);
+    editor.settle();
+    EXPECT_FALSE(editor.modal());
+    ASSERT_TRUE(app().activePicture);
+    EXPECT_EQ(app().activePicture->picture.width, 5);
 }
 
 }  // namespace
