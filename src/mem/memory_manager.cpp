@@ -6,6 +6,8 @@
 
 #include <sys/mman.h>
 
+#include "platform/address_space.h"
+
 // The sanitizer cannot see the edges of pool blocks unless it is told.
 #if __has_include(<sanitizer/asan_interface.h>)
 #include <sanitizer/asan_interface.h>
@@ -19,6 +21,11 @@ namespace {
 
 constexpr std::int64_t kSlabSize = MemoryManager::kPoolBlockSize * MemoryManager::kPoolBlockCount;
 
+/// What no block may take, as the windows need it to go on and to say that memory has run out: Qt's widgets
+/// cannot survive an allocation of their own that fails. A box takes about a megabyte, a new window's
+/// surfaces a few.
+constexpr std::int64_t kRoomForWindows = 32 << 20;
+
 /// Faulting in a picture page by page costs more than most pixel loops do.
 void adviseHugePages(void* block, std::int64_t size) {
     constexpr std::int64_t kWorthwhile = 4 << 20;
@@ -29,9 +36,17 @@ void adviseHugePages(void* block, std::int64_t size) {
 }
 
 void* myMalloc(std::int64_t size, Init init) {
+    if (!hasRoomFor(size + kRoomForWindows)) return nullptr;
     void* block = init == Init::Zeroed ? std::calloc(size, 1) : std::malloc(size);
     if (block) adviseHugePages(block, size);
     return block;
+}
+
+/// The old block stays valid on failure.
+void* myRealloc(void* block, std::int64_t size) {
+    // Until the old block is given back, both may be held.
+    if (!hasRoomFor(size + kRoomForWindows)) return nullptr;
+    return std::realloc(block, size);
 }
 
 }  // namespace
@@ -76,7 +91,7 @@ void* MemoryManager::realloc(void* block, std::int64_t size) {
     }
 
     if (mustFail(size)) return reportOutOfMemory();
-    void* resized = old.pooled ? block : std::realloc(block, size);
+    void* resized = old.pooled ? block : myRealloc(block, size);
     if (!resized) return reportOutOfMemory();
     if (old.pooled) ASAN_UNPOISON_MEMORY_REGION(resized, size);
     if (size > old.size) std::memset(static_cast<char*>(resized) + old.size, 0, size - old.size);

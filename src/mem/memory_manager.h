@@ -14,7 +14,8 @@ enum class Init { Zeroed, Undefined };
 
 /// Hands out every pixel buffer, work buffer and point list. Small blocks come from a pool, the others from
 /// the heap; each has a reference count. A request that cannot be met is reported through `onOutOfMemory`
-/// and gives null. Hold a block in a `Block` rather than calling `addRef` and `free`.
+/// and gives null; so is one from the heap that would leave the windows too little room to go on. Hold a
+/// block in a `Block` rather than calling `addRef` and `free`.
 class MemoryManager {
 public:
     static constexpr std::int64_t kPoolBlockSize = 256;

@@ -1,7 +1,14 @@
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
+#include <filesystem>
 
 #include "support/editor/editor.h"
 
@@ -68,6 +75,80 @@ TEST(FileDialogs, ShowTheColumnsOfAUsualFolderWholeOnASmallScreen) {
             expectWholeColumns(editor, *dialog, kScreen);
             editor.cancelAll();
         }
+    }
+}
+
+/// Says yes to every question that Qt asks in a loop of its own, and notes and closes every menu that it
+/// opens so. A dialog that would delete a file then does.
+class Bystander {
+public:
+    Bystander() {
+        constexpr int kGlanceMilliseconds = 10;
+        timer_.callOnTimeout([this] { glance(); });
+        timer_.start(kGlanceMilliseconds);
+    }
+
+    std::vector<std::string> offered;
+
+private:
+    void glance() {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) offered.push_back(action->text().toStdString());
+            }
+            menu->close();
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+        }
+    }
+
+    QTimer timer_;
+};
+
+TEST(FileDialogs, OfferNoWayToDeleteRenameOrMakeAFile) {
+    const test::ScratchDirectory pictures;
+    ASSERT_TRUE(
+        pictures.run("mkdir -p Bilder/Urlaub && cd Bilder && head -c 250 /dev/zero >holiday.bmp && "
+                     "head -c 250 /dev/zero >Urlaub/lake.bmp"));
+    const std::string folder = pictures / "Bilder/";
+    Editor editor({.config = {{"PICTURE_LOADPATH", folder},
+                              {"PICTURE_SAVEPATH", folder},
+                              {"PICTURE_MASKPATH", folder},
+                              {"DICT_LASSOPATH", folder}}});
+    editor.open(test::randomBitmap(9, 7, 24));
+    for (const int command : {Cmd::Open, Cmd::SaveAs, Cmd::LoadMask, Cmd::SaveMaskAs, Cmd::LassoLoad}) {
+        SCOPED_TRACE(command);
+        editor.choose(command);
+        auto* dialog = qobject_cast<QFileDialog*>(editor.modal());
+        ASSERT_TRUE(dialog);
+        dialog->selectNameFilter(dialog->nameFilters().last());
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        QAbstractItemView* view = dialog->findChild<QTreeView*>("treeView");
+        if (!view->isVisible()) view = dialog->findChild<QListView*>("listView");
+        ASSERT_TRUE(files && view && view->isVisible());
+        ASSERT_TRUE(editor.waitUntil(
+            [&] { return files->rowCount(files->index(QString::fromStdString(folder))) == 2; }));
+
+        for (const char* name : {"holiday.bmp", "Urlaub"}) {
+            SCOPED_TRACE(name);
+            const QModelIndex file = files->index(QString::fromStdString(folder + name));
+            EXPECT_FALSE(files->flags(file) & Qt::ItemIsEditable) << "it can be renamed";
+            view->setCurrentIndex(file);
+            view->setFocus();
+            const Bystander bystander;
+            editor.key(Qt::Key_Delete);
+            const QPoint at = view->visualRect(file).center();
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &menu);
+            editor.settle();
+            EXPECT_TRUE(std::filesystem::exists(folder + name));
+            EXPECT_THAT(bystander.offered, testing::IsEmpty());
+        }
+        EXPECT_TRUE(std::filesystem::exists(folder + "Urlaub/lake.bmp"));
+        const auto* newFolder = dialog->findChild<QToolButton*>("newFolderButton");
+        EXPECT_FALSE(newFolder && newFolder->isVisible()) << "it offers a new folder";
+        editor.cancelAll();
     }
 }
 

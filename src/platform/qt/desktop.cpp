@@ -9,16 +9,20 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSemaphore>
 #include <QStyleOptionToolButton>
 #include <QThreadPool>
 #include <QTranslator>
+#include <array>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
+#include "platform/address_space.h"
 #include "platform/font.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/dialog_widget.h"
@@ -96,12 +100,53 @@ protected:
     }
 };
 
-QMessageBox::Icon iconOf(BoxStyle style) {
+/// The pictures of the boxes' three kinds, made at the start. Qt would make them afresh for every box from
+/// the desktop's theme, and that takes memory, which may have run out when the box is the one to say so.
+enum BoxIcon { kErrorIcon, kInformationIcon, kQuestionIcon, kBoxIcons };
+constexpr QStyle::StandardPixmap kStandardIcons[kBoxIcons] = {
+    QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxQuestion};
+const std::array<QPixmap, kBoxIcons>* boxIcons = nullptr;
+
+BoxIcon iconOf(BoxStyle style) {
     switch (style) {
         case BoxStyle::Error:
-        case BoxStyle::ErrorYesNo: return QMessageBox::Critical;
-        case BoxStyle::Information: return QMessageBox::Information;
-        default: return QMessageBox::Question;
+        case BoxStyle::ErrorYesNo: return kErrorIcon;
+        case BoxStyle::Information: return kInformationIcon;
+        default: return kQuestionIcon;
+    }
+}
+
+/// A box with its buttons takes about a megabyte, and the windows behind it may be repainted meanwhile.
+constexpr std::int64_t kRoomForBox = 8 << 20;
+
+std::unique_ptr<QMessageBox> makeBox(std::string_view title, std::string_view text, BoxStyle style) {
+    auto box = style == BoxStyle::Decision ? std::make_unique<DecisionBox>(qt::dialogOwner())
+                                           : std::make_unique<QMessageBox>(qt::dialogOwner());
+    box->setWindowTitle(qt::toQt(title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(qt::toQt(text));
+    if (boxIcons) box->setIconPixmap((*boxIcons)[iconOf(style)]);
+    const bool asks = style != BoxStyle::Error && style != BoxStyle::Information;
+    box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+    // Qt's own allowance for the title is too small for a bar with an icon and three buttons.
+    qt::reserveTitleRoom(*box);
+    return box;
+}
+
+/// Where no box can be had, the message goes where it takes no memory, and the answer is the one that
+/// changes nothing.
+Answer tellWithoutBox(std::string_view title, std::string_view text, BoxStyle style) {
+    for (const std::string_view part :
+         {std::string_view("kestrovane: "), title, std::string_view(": "), text, std::string_view("\n")}) {
+        std::fwrite(part.data(), 1, part.size(), stderr);
+    }
+    beep();
+    switch (style) {
+        case BoxStyle::Error:
+        case BoxStyle::Information: return Answer::Yes;
+        case BoxStyle::Decision: return Answer::Cancel;
+        default: return Answer::No;
     }
 }
 
@@ -156,6 +201,7 @@ struct Desktop::Connection {
     QuietConnecting connecting;
     QApplication application{argumentCount, arguments};
     qt::InputFilter inputFilter;
+    std::array<QPixmap, kBoxIcons> boxIcons;
 };
 
 Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
@@ -165,11 +211,17 @@ Desktop::Desktop() : connection_(std::make_unique<Connection>()) {
     QApplication::setStyle(new PlainButtonStyle);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qt::builtInIcon("program-icon"));
+    const QStyle* style = QApplication::style();
+    const int iconSide = style->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    for (int icon = 0; icon < kBoxIcons; ++icon)
+        connection_->boxIcons[icon] = style->standardIcon(kStandardIcons[icon]).pixmap(iconSide, iconSide);
+    boxIcons = &connection_->boxIcons;
     connection_->application.installEventFilter(&connection_->inputFilter);
     keepHelperThreads();
 }
 
 Desktop::~Desktop() {
+    boxIcons = nullptr;
     qt::discard([](const Event&) { return true; });
 }
 
@@ -223,17 +275,16 @@ WaitPointer::~WaitPointer() {
 }
 
 Answer runMessageBox(std::string_view title, std::string_view text, BoxStyle style) {
-    const auto box = style == BoxStyle::Decision ? std::make_unique<DecisionBox>(qt::dialogOwner())
-                                                 : std::make_unique<QMessageBox>(qt::dialogOwner());
-    box->setWindowTitle(qt::toQt(title));
-    box->setTextFormat(Qt::PlainText);
-    box->setText(qt::toQt(text));
-    box->setIcon(iconOf(style));
-    const bool asks = style != BoxStyle::Error && style != BoxStyle::Information;
-    box->setStandardButtons(asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
-    box->setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
-    // Qt's own allowance for the title is too small for a bar with an icon and three buttons.
-    qt::reserveTitleRoom(*box);
+    // Qt reports an allocation that fails by throwing, and its widgets cannot survive that: so no box is
+    // begun without room for it. Should making it throw all the same, the pictures matter more than whatever
+    // Qt is left with.
+    if (!hasRoomFor(kRoomForBox)) return tellWithoutBox(title, text, style);
+    std::unique_ptr<QMessageBox> box;
+    try {
+        box = makeBox(title, text, style);
+    } catch (const std::bad_alloc&) {
+        return tellWithoutBox(title, text, style);
+    }
     switch (qt::runModal(*box)) {
         case QMessageBox::No: return Answer::No;
         case QMessageBox::Cancel: return Answer::Cancel;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <array>
@@ -23,12 +24,15 @@
 namespace kv {
 namespace {
 
-/// Qt's own dialog rather than the desktop's, which would take no further button.
+/// Qt's own dialog rather than the desktop's, which would take no further button. It only chooses: nothing
+/// can be deleted, renamed or made from it.
 class FileDialog : public QFileDialog {
 public:
     explicit FileDialog(const FileRequest& request) : QFileDialog(qt::dialogOwner()), request_(request) {
         const bool saving = request.mode == FileRequest::Mode::Save;
-        setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+        // A read-only folder takes no Delete, no Rename and no new folder; a name to save under is still
+        // typed.
+        setOptions(DontUseNativeDialog | DontConfirmOverwrite | ReadOnly);
         setAcceptMode(saving ? AcceptSave : AcceptOpen);
         setFileMode(saving ? AnyFile : ExistingFile);
         setWindowTitle(qt::toQt(request.title));
@@ -38,6 +42,7 @@ public:
         selectFile(qt::toQt(request.name));
         if (saving) connect(this, &QFileDialog::filterSelected, this, [this] { giveExtension(); });
         if (request.showOptions) addOptionsButton();
+        leaveOutChanges();
         fitUsualFolder();
         qt::windowOf(this).setHandler([this](const Message& message) {
             match(message, [this](const Command& command) { onCommand(command.id); });
@@ -65,6 +70,16 @@ private:
         filters << QFileDialog::tr("All Files (*)");
         setNameFilters(filters);
         selectNameFilter(filters.value(request_.type, filters.last()));
+    }
+
+    /// Qt still shows the button for a new folder, and offers Delete and Rename in the folder's menu, though
+    /// it would refuse them.
+    void leaveOutChanges() {
+        if (auto* newFolder = findChild<QToolButton*>("newFolderButton")) newFolder->hide();
+        for (QAbstractItemView* folder : std::initializer_list<QAbstractItemView*>{
+                 findChild<QListView*>("listView"), findChild<QTreeView*>("treeView")}) {
+            if (folder) folder->setContextMenuPolicy(Qt::NoContextMenu);
+        }
     }
 
     void addOptionsButton() {
