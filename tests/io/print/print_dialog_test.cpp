@@ -47,12 +47,13 @@ enum Control {
     kAllOpenPictures = 2135,
 };
 
-/// A print spooler of the test's own, with the queues "first" and "second".
+/// A print spooler of the test's own, with the queues "first", "second" and "uneven", whose papers are not
+/// whole points.
 class Printing : public testing::Test {
 protected:
     Printing() {
         const std::string socket =
-            jobs.outputOf(format("SPOOLER_OWNER=%d '%s' . first second", getpid(), START_SPOOLER));
+            jobs.outputOf(format("SPOOLER_OWNER=%d '%s' . first second uneven", getpid(), START_SPOOLER));
         options.spooler = socket.substr(0, socket.find('\n'));
     }
 
@@ -125,31 +126,49 @@ Bitmap framedCheckerboard(Size size) {
     });
 }
 
-std::string asPgm(const Bitmap& picture) {
-    std::string pgm = format("P5 %d %d 255\n", picture.width, picture.height);
-    for (int y = picture.height - 1; y >= 0; --y) {
-        for (int x = 0; x < picture.width; ++x) pgm += char(test::colorAt(picture, x, y) == kBlack ? 0 : 255);
+/// Black and white as a PGM file, stretched to `size` by the nearest pixel.
+std::string asPgm(const Bitmap& picture, Size size) {
+    std::string pgm = format("P5 %d %d 255\n", size.width, size.height);
+    for (int y = size.height - 1; y >= 0; --y) {
+        for (int x = 0; x < size.width; ++x) {
+            const Color color =
+                test::colorAt(picture, x * picture.width / size.width, y * picture.height / size.height);
+            pgm += char(color == kBlack ? 0 : 255);
+        }
     }
     return pgm;
 }
 
-TEST_F(Printing, APictureAtItsOwnSizeComesOutPixelForPixelInEveryRenderer) {
+TEST_F(Printing, APictureComesOutPixelForPixelInEveryRendererAtEveryZoom) {
     // Each paper's printable area begins 18 pt right of the sheet's left edge and ends 36 pt above its bottom
     // edge, or at the edges themselves without borders: at 600 dots per inch, column 150 and row
-    // floor((height - 36) * 600 / 72). The sheet of envelope DL is 311 by 623 pt, that of JIS B5 518 by 727.
+    // floor((height - 36) * 600 / 72). The sheet of envelope DL is 311 by 623 pt, that of JIS B5 518 by 727;
+    // the queue "uneven" has A4 as 595.28 by 841.89 and a paper of 300.5 by 500.25.
     struct Case {
+        int queue;
         const char* paper;
         Size size;
+        int percent;
         Point corner;
     };
+    enum Queue { kGeneric = 0, kUneven = 2 };
     const Case cases[] = {
-        {"A4", {121, 81}, {150, 6716 - 81}},
-        {"Letter", {121, 81}, {150, 6300 - 81}},
-        {"DL", {121, 81}, {150, 4891 - 81}},
-        {"JIS B5", {121, 81}, {150, 5758 - 81}},
-        {"A5 (Borderless)", {121, 81}, {0, 4958 - 81}},
+        {kGeneric, "A4", {121, 81}, 100, {150, 6716 - 81}},
+        {kGeneric, "Letter", {121, 81}, 100, {150, 6300 - 81}},
+        {kGeneric, "DL", {121, 81}, 100, {150, 4891 - 81}},
+        {kGeneric, "JIS B5", {121, 81}, 100, {150, 5758 - 81}},
+        {kGeneric, "A5 (Borderless)", {121, 81}, 100, {0, 4958 - 81}},
         // Two bands of the picture meet in its 2098th row from the bottom.
-        {"DL", {2000, 2200}, {150, 4891 - 2200}},
+        {kGeneric, "DL", {2000, 2200}, 100, {150, 4891 - 2200}},
+        {kUneven, "A4", {121, 81}, 100, {150, 6715 - 81}},
+        {kUneven, "A4 (Borderless)", {121, 81}, 100, {0, 7015 - 81}},
+        {kUneven, "Odd", {121, 81}, 100, {150, 3868 - 81}},
+        {kGeneric, "A4", {121, 81}, 200, {150, 6716 - 162}},
+        // A pixel of the picture takes one or two of the printer's, 181 by 121 in all.
+        {kGeneric, "A4", {121, 81}, 150, {150, 6716 - 121}},
+        {kUneven, "Odd", {121, 81}, 150, {150, 3868 - 121}},
+        // Bands meet where the picture is stretched.
+        {kGeneric, "A4", {2100, 2100}, 200, {150, 6716 - 4200}},
     };
     // Each renders the page at the printer's 600 dots per inch and tells where the framed picture is, how
     // many gray levels it has and in how many pixels it differs from the picture.
@@ -160,13 +179,16 @@ TEST_F(Printing, APictureAtItsOwnSizeComesOutPixelForPixelInEveryRenderer) {
     };
     Editor editor(options);
     int job = 0;
-    for (const auto& [paper, size, corner] : cases) {
+    for (const auto& [queue, paper, size, percent, corner] : cases) {
         const Bitmap picture = framedCheckerboard(size);
-        const std::string expected = jobs.write(format("expected-%d.pgm", job + 1), asPgm(picture));
+        const Size printed{size.width * percent / 100, size.height * percent / 100};
+        const std::string expected = jobs.write(format("expected-%d.pgm", job + 1), asPgm(picture, printed));
         editor.open(picture, PicKind::Gray8);
         editor.choose(Cmd::Print);
+        editor.select(kQueues, queue);
         choosePaper(editor, paper);
-        editor.click(kOwnSize);
+        editor.click(kByZoom);
+        typeIn(editor, kZoomX, std::to_string(percent));
         editor.click(kLeft);
         editor.click(kBottom);
         editor.click(kOk);
@@ -178,8 +200,9 @@ TEST_F(Printing, APictureAtItsOwnSizeComesOutPixelForPixelInEveryRenderer) {
                             " | convert - -trim -format '%w %h %[fx:page.x] %[fx:page.y] %k ' -write "
                             "info:place +repage trimmed.pgm; cat place; compare -metric AE trimmed.pgm '" +
                             expected + "' null: 2>&1; true"),
-                format("%d %d %d %d 2 0", size.width, size.height, corner.x, corner.y))
-                << paper << ", " << size.width << " by " << size.height << ", in " << renderer;
+                format("%d %d %d %d 2 0", printed.width, printed.height, corner.x, corner.y))
+                << paper << " of queue " << queue << ", " << size.width << " by " << size.height << " at "
+                << percent << " %, in " << renderer;
         }
     }
 }
@@ -214,8 +237,12 @@ TEST_F(Printing, ATiledPictureIsPrintedInColour) {
     for (const int id : {kAllOpenPictures, kAddTiles, kPrintTiles}) editor.click(id);
     editor.click(kFullPage);
     editor.click(kOk);
-    EXPECT_EQ(inspect(editor, 1, "pdftoppm -r 25.4 $job.pdf | convert - -format '%[hex:p{100,200}]' info:"),
-              "FF8000");
+    // At the printer's resolution, where the renderer has no pixels to average.
+    EXPECT_EQ(
+        inspect(
+            editor, 1,
+            "pdftoppm -r 600 -x 2362 -y 4724 -W 1 -H 1 $job.pdf | convert - -format '%[hex:p{0,0}]' info:"),
+        "FF8000");
     EXPECT_EQ(app().windowList.count(), 1);
 }
 
