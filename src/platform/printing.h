@@ -63,7 +63,8 @@ public:
     [[nodiscard]] bool setProperties(const JobProperties& properties);
     PrinterPage page() const;
 
-    /// True when the spooler has taken the job. The pixels go there as they are; the printer scales them.
+    /// True when the spooler has taken the job. The pixels are stretched to the target by repeating them, as
+    /// on the screen, so that each lands on whole printer pixels and no printer smooths them.
     [[nodiscard]] bool print(const PrintJob& job) const;
 
 private:

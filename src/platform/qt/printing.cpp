@@ -17,9 +17,9 @@
 /// dozen libraries behind it would slow down every start.
 #define CUPS(function) reinterpret_cast<decltype(&(function))>(QLibrary::resolve("cups", 2, #function))
 
-// Qt tells of queues and papers. Three things are asked of CUPS itself, because Qt keeps
-// them to itself or rounds them: a queue's real resolution, the exact size of its papers, and whether a job
-// was accepted.
+// Qt tells of queues and papers, and the page is written here. Three things are asked of CUPS itself, because
+// Qt keeps them to itself or rounds them: a queue's real resolution, the exact size of its papers, and
+// whether a job was accepted.
 namespace kv {
 namespace {
 

@@ -228,6 +228,7 @@ TEST_F(Printing, TheJobGoesToTheChosenQueueWithItsNameAndCopies) {
     const std::string report = inspect(editor, 1, "cat $job.txt; pdfinfo $job.pdf | tr -s ' '");
     EXPECT_THAT(report, testing::StartsWith("second\nlake.png\n"));
     EXPECT_THAT(report, HasSubstr("Pages: 3\n"));
+    EXPECT_THAT(report, HasSubstr("Title: lake.png\n"));
 }
 
 TEST_F(Printing, ATiledPictureIsPrintedInColour) {
