@@ -16,9 +16,7 @@ constexpr double kPointsPerInch = 72;
 constexpr double kInset = 2e-6;
 constexpr int kChunk = 1 << 16;
 
-/// How the spooler's filters write a length of the sheet, which they put in place of ours: in single
-/// precision, to six decimals. The page's top edge is where they say, and rows are counted from there.
-QByteArray asSpooled(double points) {
+QByteArray spooledText(double points) {
     return QByteArray::number(double(float(points)), 'f', 6);
 }
 
@@ -35,12 +33,17 @@ QByteArray textString(const QString& text) {
 
 }  // namespace
 
-PdfPage::PdfPage(QIODevice& file, double sheetWidth, double sheetHeight, Size dotsPerInch)
+double asSpooled(double points) {
+    return spooledText(points).toDouble();
+}
+
+PdfPage::PdfPage(QIODevice& file, double sheetWidth, double sheetHeight, Size dotsPerInch, double firstColumn)
     : file_(file),
-      mediaBox_("[0 0 " + asSpooled(sheetWidth) + ' ' + asSpooled(sheetHeight) + ']'),
-      sheetHeight_(asSpooled(sheetHeight).toDouble()),
+      mediaBox_("[0 0 " + spooledText(sheetWidth) + ' ' + spooledText(sheetHeight) + ']'),
+      sheetHeight_(asSpooled(sheetHeight)),
       pixelWidth_(kPointsPerInch / dotsPerInch.width),
-      pixelHeight_(kPointsPerInch / dotsPerInch.height) {
+      pixelHeight_(kPointsPerInch / dotsPerInch.height),
+      firstColumn_(firstColumn) {
     write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
 }
 
@@ -97,7 +100,7 @@ bool PdfPage::addImage(const QRect& place, Channels channels, const RowWriter& r
     // Rows are counted down from the top edge, and PDF counts up from the bottom.
     const double width = (place.width() - 2 * kInset) * pixelWidth_;
     const double height = (place.height() - 2 * kInset) * pixelHeight_;
-    const double left = (place.x() + kInset) * pixelWidth_;
+    const double left = (firstColumn_ + place.x() + kInset) * pixelWidth_;
     const double bottom = sheetHeight_ - (place.y() + place.height() - kInset) * pixelHeight_;
     images_.push_back(image);
     content_ += "q " + number(width) + " 0 0 " + number(height) + ' ' + number(left) + ' ' + number(bottom) +

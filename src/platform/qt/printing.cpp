@@ -160,7 +160,7 @@ RowFiller rowFillerFor(int bitsPerPixel) {
 
 /// Places the printer pixels that the picture covers on the page, stretched by repeating its pixels, so that
 /// every image lies one for one on the printer's pixels and no renderer has cause to smooth it. `page` is the
-/// printable area, which begins `inset` printer pixels right of and below the sheet's upper left corner.
+/// printable area, which begins `inset` printer pixels right of the first column and below the first row.
 bool drawPicture(PdfPage& pdf, const PrintJob& job, Size page, Size inset) {
     const PixelView& pixels = job.pixels;
     const Rect shown = job.target.intersected(Rect::at({}, page));
@@ -234,17 +234,25 @@ bool Printer::setProperties(const JobProperties& properties) {
     if (info.isNull() || paper == sizes.end()) return false;
 
     const Sheet sheet = sheetOf(queueName_, info, *paper, properties.orientation);
+    const double width = qt::asSpooled(sheet.size.width());
+    const double height = qt::asSpooled(sheet.size.height());
     const auto across = [&](double points) { return points * dotsPerInch_.width / kPointsPerInch; };
     const auto down = [&](double points) { return points * dotsPerInch_.height / kPointsPerInch; };
-    // Counted from the upper left corner, where the printer's rows and columns begin.
-    const Size inset{int(std::ceil(across(sheet.margins.left()))), int(std::ceil(down(sheet.margins.top())))};
-    const Size printable{int(across(sheet.size.width() - sheet.margins.right())) - inset.width,
-                         int(down(sheet.size.height() - sheet.margins.bottom())) - inset.height};
+    // The printer's rows and columns begin at the upper left corner of the paper as the queue defines it. The
+    // spooler turns a landscape page a quarter to the left onto the paper, which puts that corner at the
+    // page's upper right, so there the columns are whole from the right edge.
+    const double firstColumn =
+        properties.orientation == Orientation::Landscape ? across(width) - std::floor(across(width)) : 0;
+    const Size inset{int(std::ceil(across(sheet.margins.left()) - firstColumn)),
+                     int(std::ceil(down(sheet.margins.top())))};
+    const Size printable{int(across(width - sheet.margins.right()) - firstColumn) - inset.width,
+                         int(down(height - sheet.margins.bottom())) - inset.height};
     if (printable.width <= 0 || printable.height <= 0) return false;
 
     properties_ = properties;
-    sheetWidth_ = sheet.size.width();
-    sheetHeight_ = sheet.size.height();
+    sheetWidth_ = width;
+    sheetHeight_ = height;
+    firstColumn_ = firstColumn;
     printable_ = printable;
     inset_ = inset;
     return true;
@@ -260,7 +268,7 @@ bool Printer::print(const PrintJob& job) const {
     if (!file.open()) return false;
 
     // The page is the queue's paper, or the spooler would move it to the middle of that.
-    PdfPage pdf(file, sheetWidth_, sheetHeight_, dotsPerInch_);
+    PdfPage pdf(file, sheetWidth_, sheetHeight_, dotsPerInch_, firstColumn_);
     return drawPicture(pdf, job, printable_, inset_) && pdf.finish(qt::toQt(job.name)) && file.flush() &&
            submit(qt::fromQt(file.fileName()), job);
 }
