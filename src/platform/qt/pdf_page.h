@@ -38,7 +38,7 @@ private:
 
     QIODevice& file_;
     bool failed_ = false;
-    /// As written, and as read back.
+    /// The sheet as the spooler writes it, and its height as a renderer reads that.
     QByteArray mediaBox_;
     double sheetHeight_;
     /// The size of a printer pixel in points, across and down.
