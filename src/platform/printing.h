@@ -63,7 +63,8 @@ public:
     [[nodiscard]] bool setProperties(const JobProperties& properties);
     PrinterPage page() const;
 
-    /// True when the spooler has taken the job. The pixels go there as they are; the printer scales them.
+    /// True when the spooler has taken the job. The pixels are stretched to the target by repeating them, as
+    /// on the screen, so that each lands on whole printer pixels and no printer smooths them.
     [[nodiscard]] bool print(const PrintJob& job) const;
 
 private:
@@ -75,12 +76,14 @@ private:
     JobProperties properties_;
     Size dotsPerInch_;
     bool hasColor_ = false;
-    /// The whole sheet as it is turned, in points as the queue defines it.
+    /// The whole sheet as it is turned, in points as the spooler writes it.
     double sheetWidth_ = 0;
     double sheetHeight_ = 0;
+    /// How far right of the sheet's left edge the printer's first column begins, in printer pixels.
+    double firstColumn_ = 0;
     /// The area that can be printed on, in printer pixels.
     Size printable_;
-    /// How far its upper left corner lies right of and below the sheet's, where the printer's pixels begin.
+    /// How far its upper left corner lies right of the printer's first column and below the sheet's top edge.
     Size inset_;
 };
 

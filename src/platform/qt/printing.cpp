@@ -1,8 +1,6 @@
 #include "platform/printing.h"
 
 #include <QLibrary>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -13,14 +11,15 @@
 #include <unistd.h>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/pdf_page.h"
 
 /// A function of the CUPS library, or null without the library. It is loaded at first use, because it and the
 /// dozen libraries behind it would slow down every start.
 #define CUPS(function) reinterpret_cast<decltype(&(function))>(QLibrary::resolve("cups", 2, #function))
 
-// Qt tells of queues and papers, and writes the page. Three things are asked of CUPS itself, because Qt keeps
-// them to itself or rounds them: a queue's real resolution, the exact size of its papers, and whether a job
-// was accepted.
+// Qt tells of queues and papers, and the page is written here. Three things are asked of CUPS itself, because
+// Qt keeps them to itself or rounds them: a queue's real resolution, the exact size of its papers, and
+// whether a job was accepted.
 namespace kv {
 namespace {
 
@@ -28,14 +27,8 @@ constexpr int kPointsPerInch = 72;
 constexpr double kMetresPerInch = 0.0254;
 /// For a queue that does not tell.
 constexpr Size kUsualDotsPerInch{300, 300};
-/// Qt makes several copies of an image that it writes, so a large picture goes out in bands.
+/// A printer or a renderer holds a whole image at once, so a large picture goes out in bands.
 constexpr int kPixelsPerBand = 4 << 20;
-/// Some renderers paint every pixel that an image reaches into, so one that ends exactly on the edge of a
-/// printer pixel would take in a further row, and be stretched over it. Drawn smaller by this part of its
-/// size, the least that the nine decimals of the PDF writer keep, it ends just inside. Its corner stays on
-/// the edge of a pixel, so that renderers that look for an image placed one for one on their pixels still
-/// find it and do not resample it.
-constexpr double kShrink = 1e-9;
 
 using Destination = std::unique_ptr<cups_dest_t, decltype([](cups_dest_t* one) {
                                         CUPS(cupsFreeDests)
@@ -123,28 +116,80 @@ Sheet sheetOf(const std::string& queueName, const QPrinterInfo& info, const QPag
     return {sheet.size.transposed(), {ends, sides, ends, sides}};
 }
 
-/// Draws the pixels that show on the page, with a painter that counts in printer pixels from the page's upper
-/// left corner.
-bool drawPicture(QPainter& painter, const PrintJob& job, Size page) {
-    const Size size = job.pixels.size;
-    const Rect shown = visibleSource(size, job.target, Rect::at({}, page));
-    if (shown.empty()) return true;
+using qt::PdfPage;
 
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.setClipRect(0, 0, page.width, page.height);
-    painter.translate(qt::toQt(job.target, page.height).topLeft());
-    painter.scale(double(job.target.width()) / size.width, double(job.target.height()) / size.height);
+/// Whether a picture can go out in one channel.
+bool isGray(const PixelView& pixels) {
+    const int colors = pixels.bitsPerPixel == 1 ? 2 : 256;
+    return pixels.bitsPerPixel <= 8 && std::all_of(pixels.palette, pixels.palette + colors, [](Color color) {
+               return color.red == color.green && color.green == color.blue;
+           });
+}
 
+/// One row of printer pixels, each the picture pixel that the stretch puts there.
+template <int BitsPerPixel, PdfPage::Channels Channels>
+void fillRow(const std::uint8_t* from, const std::vector<int>& columns, const Color* palette,
+             std::uint8_t* to) {
+    for (const std::size_t x : columns) {
+        Color color;
+        if constexpr (BitsPerPixel == 24) {
+            color = Color{from[3 * x], from[3 * x + 1], from[3 * x + 2]};
+        } else {
+            color = palette[BitsPerPixel == 8 ? from[x] : (from[x / 8] >> (7 - x % 8)) & 1];
+        }
+        if constexpr (Channels == PdfPage::Channels::Gray) {
+            *to++ = color.red;
+        } else {
+            *to++ = color.red;
+            *to++ = color.green;
+            *to++ = color.blue;
+        }
+    }
+}
+
+using RowFiller = void (*)(const std::uint8_t*, const std::vector<int>&, const Color*, std::uint8_t*);
+
+template <PdfPage::Channels Channels>
+RowFiller rowFillerFor(int bitsPerPixel) {
+    switch (bitsPerPixel) {
+        case 1: return fillRow<1, Channels>;
+        case 8: return fillRow<8, Channels>;
+        default: return fillRow<24, Channels>;
+    }
+}
+
+/// Places the printer pixels that the picture covers on the page, stretched by repeating its pixels, so that
+/// every image lies one for one on the printer's pixels and no renderer has cause to smooth it. `page` is the
+/// printable area, which begins `inset` printer pixels right of the first column and below the first row.
+bool drawPicture(PdfPage& pdf, const PrintJob& job, Size page, Size inset) {
+    const PixelView& pixels = job.pixels;
+    const Rect shown = job.target.intersected(Rect::at({}, page));
+    if (shown.empty() || pixels.size.width <= 0 || pixels.size.height <= 0) return true;
+
+    std::vector<int> columns(std::size_t(shown.width()));
+    for (int x = shown.left; x < shown.right; ++x) {
+        columns[std::size_t(x - shown.left)] =
+            int(std::int64_t{x - job.target.left} * pixels.size.width / job.target.width());
+    }
+    const PdfPage::Channels channels = isGray(pixels) ? PdfPage::Channels::Gray : PdfPage::Channels::Rgb;
+    const RowFiller fill = channels == PdfPage::Channels::Gray
+                               ? rowFillerFor<PdfPage::Channels::Gray>(pixels.bitsPerPixel)
+                               : rowFillerFor<PdfPage::Channels::Rgb>(pixels.bitsPerPixel);
+    const auto rowOf = [&](int y) {
+        const std::int64_t source =
+            std::int64_t{y - job.target.bottom} * pixels.size.height / job.target.height();
+        return pixels.bits + source * pixels.bytesPerRow;
+    };
+
+    // Rows go down from the top of each band, and the bands down the page.
     const int rows = std::max(1, kPixelsPerBand / shown.width());
-    for (int bottom = shown.bottom; bottom < shown.top; bottom += rows) {
-        // Bands share a row, so that no rounding can open a seam between them where the picture is scaled.
-        const Rect band{shown.left, bottom, shown.right, std::min(bottom + rows + 1, shown.top)};
-        QImage image(band.width(), band.height(), QImage::Format_RGB32);
-        if (image.isNull()) return false;
-        qt::drawInto(image, job.pixels, Rect::at(-band.corner(), size), Rect::at({}, band.size()));
-        QRectF place(qt::toQt(band, size.height));
-        place.setSize(place.size() * (1 - kShrink));
-        painter.drawImage(place, image);
+    for (int top = shown.top; top > shown.bottom; top -= rows) {
+        const int height = std::min(rows, top - shown.bottom);
+        const QRect place(inset.width + shown.left, inset.height + page.height - top, shown.width(), height);
+        const bool placed = pdf.addImage(place, channels, [&](int row, std::uint8_t* bytes) {
+            fill(rowOf(top - 1 - row), columns, pixels.palette, bytes);
+        });
+        if (!placed) return false;
     }
     return true;
 }
@@ -189,17 +234,25 @@ bool Printer::setProperties(const JobProperties& properties) {
     if (info.isNull() || paper == sizes.end()) return false;
 
     const Sheet sheet = sheetOf(queueName_, info, *paper, properties.orientation);
+    const double width = qt::asSpooled(sheet.size.width());
+    const double height = qt::asSpooled(sheet.size.height());
     const auto across = [&](double points) { return points * dotsPerInch_.width / kPointsPerInch; };
     const auto down = [&](double points) { return points * dotsPerInch_.height / kPointsPerInch; };
-    // Counted from the upper left corner, where the printer's rows and columns begin.
-    const Size inset{int(std::ceil(across(sheet.margins.left()))), int(std::ceil(down(sheet.margins.top())))};
-    const Size printable{int(across(sheet.size.width() - sheet.margins.right())) - inset.width,
-                         int(down(sheet.size.height() - sheet.margins.bottom())) - inset.height};
+    // The printer's rows and columns begin at the upper left corner of the paper as the queue defines it. The
+    // spooler turns a landscape page a quarter to the left onto the paper, which puts that corner at the
+    // page's upper right, so there the columns are whole from the right edge.
+    const double firstColumn =
+        properties.orientation == Orientation::Landscape ? across(width) - std::floor(across(width)) : 0;
+    const Size inset{int(std::ceil(across(sheet.margins.left()) - firstColumn)),
+                     int(std::ceil(down(sheet.margins.top())))};
+    const Size printable{int(across(width - sheet.margins.right()) - firstColumn) - inset.width,
+                         int(down(height - sheet.margins.bottom())) - inset.height};
     if (printable.width <= 0 || printable.height <= 0) return false;
 
     properties_ = properties;
-    sheetWidth_ = sheet.size.width();
-    sheetHeight_ = sheet.size.height();
+    sheetWidth_ = width;
+    sheetHeight_ = height;
+    firstColumn_ = firstColumn;
     printable_ = printable;
     inset_ = inset;
     return true;
@@ -214,21 +267,10 @@ bool Printer::print(const PrintJob& job) const {
     QTemporaryFile file;
     if (!file.open()) return false;
 
-    QPdfWriter writer(&file);
-    writer.setTitle(qt::toQt(job.name));
-    // The page is the queue's paper, or the spooler would move it to the middle of that. Counted in printer
-    // pixels with a single scale at its head, the places of the picture are whole numbers that nothing
-    // rounds.
-    writer.setResolution(dotsPerInch_.width);
-    const QPageSize sheet(QSizeF(sheetWidth_, sheetHeight_), QPageSize::Point, {}, QPageSize::ExactMatch);
-    writer.setPageLayout({sheet, QPageLayout::Portrait, {}});
-
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    painter.scale(1, double(dotsPerInch_.width) / dotsPerInch_.height);
-    painter.translate(inset_.width, inset_.height);
-    return drawPicture(painter, job, printable_) && painter.end() && file.error() == QFile::NoError &&
-           file.flush() && submit(qt::fromQt(file.fileName()), job);
+    // The page is the queue's paper, or the spooler would move it to the middle of that.
+    PdfPage pdf(file, sheetWidth_, sheetHeight_, dotsPerInch_, firstColumn_);
+    return drawPicture(pdf, job, printable_, inset_) && pdf.finish(qt::toQt(job.name)) && file.flush() &&
+           submit(qt::fromQt(file.fileName()), job);
 }
 
 bool Printer::submit(const std::string& file, const PrintJob& job) const {

@@ -8,6 +8,7 @@
 #include "config/language.h"
 #include "config/text.h"
 #include "platform/controls.h"
+#include "platform/printing.h"
 #include "support/editor/editor.h"
 
 namespace kv {
@@ -42,17 +43,20 @@ enum Control {
     kMoreGamma = 943,
     kPaperOk = 961,
     kPaper = 964,
+    kPortrait = 966,
+    kLandscape = 967,
     kAddTiles = 2103,
     kPrintTiles = 2109,
     kAllOpenPictures = 2135,
 };
 
-/// A print spooler of the test's own, with the queues "first" and "second".
+/// A print spooler of the test's own, with the queues "first", "second" and "uneven", whose papers are not
+/// whole points.
 class Printing : public testing::Test {
 protected:
     Printing() {
         const std::string socket =
-            jobs.outputOf(format("SPOOLER_OWNER=%d '%s' . first second", getpid(), START_SPOOLER));
+            jobs.outputOf(format("SPOOLER_OWNER=%d '%s' . first second uneven", getpid(), START_SPOOLER));
         options.spooler = socket.substr(0, socket.find('\n'));
     }
 
@@ -73,11 +77,12 @@ void typeIn(Editor& editor, int id, const std::string& text) {
 }
 
 /// In the job properties of the chosen queue.
-void choosePaper(Editor& editor, const QString& name) {
+void choosePaper(Editor& editor, const QString& name, Orientation orientation = Orientation::Portrait) {
     editor.click(kJobProperties);
     const int line = qobject_cast<QComboBox*>(test::widgetOf(editor.control(kPaper)))->findText(name);
     ASSERT_GE(line, 0) << name.toStdString();
     editor.select(kPaper, line);
+    editor.click(orientation == Orientation::Portrait ? kPortrait : kLandscape);
     editor.click(kPaperOk);
 }
 
@@ -125,31 +130,63 @@ Bitmap framedCheckerboard(Size size) {
     });
 }
 
-std::string asPgm(const Bitmap& picture) {
-    std::string pgm = format("P5 %d %d 255\n", picture.width, picture.height);
-    for (int y = picture.height - 1; y >= 0; --y) {
-        for (int x = 0; x < picture.width; ++x) pgm += char(test::colorAt(picture, x, y) == kBlack ? 0 : 255);
+/// Black and white as a PGM file, stretched to `size` by the nearest pixel, and turned a quarter to the left
+/// when `turned`.
+std::string asPgm(const Bitmap& picture, Size size, bool turned) {
+    std::string pgm =
+        format("P5 %d %d 255\n", turned ? size.height : size.width, turned ? size.width : size.height);
+    const auto add = [&](int x, int y) {
+        const Color color =
+            test::colorAt(picture, x * picture.width / size.width, y * picture.height / size.height);
+        pgm += char(color == kBlack ? 0 : 255);
+    };
+    for (int row = 0; row < (turned ? size.width : size.height); ++row) {
+        for (int column = 0; column < (turned ? size.height : size.width); ++column) {
+            if (turned) {
+                add(size.width - 1 - row, size.height - 1 - column);
+            } else {
+                add(column, size.height - 1 - row);
+            }
+        }
     }
     return pgm;
 }
 
-TEST_F(Printing, APictureAtItsOwnSizeComesOutPixelForPixelInEveryRenderer) {
+TEST_F(Printing, APictureComesOutPixelForPixelInEveryRendererAtEveryZoom) {
     // Each paper's printable area begins 18 pt right of the sheet's left edge and ends 36 pt above its bottom
     // edge, or at the edges themselves without borders: at 600 dots per inch, column 150 and row
-    // floor((height - 36) * 600 / 72). The sheet of envelope DL is 311 by 623 pt, that of JIS B5 518 by 727.
+    // floor((height - 36) * 600 / 72). The sheet of envelope DL is 311 by 623 pt, that of JIS B5 518 by 727;
+    // the queue "uneven" has A4 as 595.28 by 841.89 and a paper of 300.5 by 500.25. The spooler turns a
+    // landscape page a quarter to the left, so that the picture's left edge lies 300 pixels above the bottom
+    // of the sheet and its lower edge 18 pt left of the right edge, at column floor((width - 18) * 600 / 72).
     struct Case {
+        int queue;
         const char* paper;
         Size size;
+        int percent;
         Point corner;
+        Orientation orientation = Orientation::Portrait;
     };
+    enum Queue { kGeneric = 0, kUneven = 2 };
     const Case cases[] = {
-        {"A4", {121, 81}, {150, 6716 - 81}},
-        {"Letter", {121, 81}, {150, 6300 - 81}},
-        {"DL", {121, 81}, {150, 4891 - 81}},
-        {"JIS B5", {121, 81}, {150, 5758 - 81}},
-        {"A5 (Borderless)", {121, 81}, {0, 4958 - 81}},
+        {kGeneric, "A4", {121, 81}, 100, {150, 6716 - 81}},
+        {kGeneric, "Letter", {121, 81}, 100, {150, 6300 - 81}},
+        {kGeneric, "DL", {121, 81}, 100, {150, 4891 - 81}},
+        {kGeneric, "JIS B5", {121, 81}, 100, {150, 5758 - 81}},
+        {kGeneric, "A5 (Borderless)", {121, 81}, 100, {0, 4958 - 81}},
         // Two bands of the picture meet in its 2098th row from the bottom.
-        {"DL", {2000, 2200}, {150, 4891 - 2200}},
+        {kGeneric, "DL", {2000, 2200}, 100, {150, 4891 - 2200}},
+        {kUneven, "A4", {121, 81}, 100, {150, 6715 - 81}},
+        {kUneven, "A4 (Borderless)", {121, 81}, 100, {0, 7015 - 81}},
+        {kUneven, "Odd", {121, 81}, 100, {150, 3868 - 81}},
+        {kGeneric, "A4", {121, 81}, 200, {150, 6716 - 162}},
+        // A pixel of the picture takes one or two of the printer's, 181 by 121 in all.
+        {kGeneric, "A4", {121, 81}, 150, {150, 6716 - 121}},
+        {kUneven, "Odd", {121, 81}, 150, {150, 3868 - 121}},
+        // Bands meet where the picture is stretched.
+        {kGeneric, "A4", {2100, 2100}, 200, {150, 6716 - 4200}},
+        {kGeneric, "A4", {121, 81}, 100, {4808 - 81, 7016 - 300 - 121}, Orientation::Landscape},
+        {kUneven, "A4", {121, 81}, 150, {4810 - 121, 7015 - 300 - 181}, Orientation::Landscape},
     };
     // Each renders the page at the printer's 600 dots per inch and tells where the framed picture is, how
     // many gray levels it has and in how many pixels it differs from the picture.
@@ -160,13 +197,18 @@ TEST_F(Printing, APictureAtItsOwnSizeComesOutPixelForPixelInEveryRenderer) {
     };
     Editor editor(options);
     int job = 0;
-    for (const auto& [paper, size, corner] : cases) {
+    for (const auto& [queue, paper, size, percent, corner, orientation] : cases) {
         const Bitmap picture = framedCheckerboard(size);
-        const std::string expected = jobs.write(format("expected-%d.pgm", job + 1), asPgm(picture));
+        const Size printed{size.width * percent / 100, size.height * percent / 100};
+        const bool turned = orientation == Orientation::Landscape;
+        const std::string expected =
+            jobs.write(format("expected-%d.pgm", job + 1), asPgm(picture, printed, turned));
         editor.open(picture, PicKind::Gray8);
         editor.choose(Cmd::Print);
-        choosePaper(editor, paper);
-        editor.click(kOwnSize);
+        editor.select(kQueues, queue);
+        choosePaper(editor, paper, orientation);
+        editor.click(kByZoom);
+        typeIn(editor, kZoomX, std::to_string(percent));
         editor.click(kLeft);
         editor.click(kBottom);
         editor.click(kOk);
@@ -178,8 +220,10 @@ TEST_F(Printing, APictureAtItsOwnSizeComesOutPixelForPixelInEveryRenderer) {
                             " | convert - -trim -format '%w %h %[fx:page.x] %[fx:page.y] %k ' -write "
                             "info:place +repage trimmed.pgm; cat place; compare -metric AE trimmed.pgm '" +
                             expected + "' null: 2>&1; true"),
-                format("%d %d %d %d 2 0", size.width, size.height, corner.x, corner.y))
-                << paper << ", " << size.width << " by " << size.height << ", in " << renderer;
+                format("%d %d %d %d 2 0", turned ? printed.height : printed.width,
+                       turned ? printed.width : printed.height, corner.x, corner.y))
+                << paper << (turned ? " turned" : "") << " of queue " << queue << ", " << size.width << " by "
+                << size.height << " at " << percent << " %, in " << renderer;
         }
     }
 }
@@ -205,6 +249,7 @@ TEST_F(Printing, TheJobGoesToTheChosenQueueWithItsNameAndCopies) {
     const std::string report = inspect(editor, 1, "cat $job.txt; pdfinfo $job.pdf | tr -s ' '");
     EXPECT_THAT(report, testing::StartsWith("second\nlake.png\n"));
     EXPECT_THAT(report, HasSubstr("Pages: 3\n"));
+    EXPECT_THAT(report, HasSubstr("Title: lake.png\n"));
 }
 
 TEST_F(Printing, ATiledPictureIsPrintedInColour) {
@@ -214,8 +259,12 @@ TEST_F(Printing, ATiledPictureIsPrintedInColour) {
     for (const int id : {kAllOpenPictures, kAddTiles, kPrintTiles}) editor.click(id);
     editor.click(kFullPage);
     editor.click(kOk);
-    EXPECT_EQ(inspect(editor, 1, "pdftoppm -r 25.4 $job.pdf | convert - -format '%[hex:p{100,200}]' info:"),
-              "FF8000");
+    // At the printer's resolution, where the renderer has no pixels to average.
+    EXPECT_EQ(
+        inspect(
+            editor, 1,
+            "pdftoppm -r 600 -x 2362 -y 4724 -W 1 -H 1 $job.pdf | convert - -format '%[hex:p{0,0}]' info:"),
+        "FF8000");
     EXPECT_EQ(app().windowList.count(), 1);
 }
 
