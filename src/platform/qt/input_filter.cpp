@@ -162,6 +162,7 @@ HeldPointer heldPointer(const QEvent& event) {
     if (event.type() == QEvent::Leave) return pointer;
     const auto& single = static_cast<const QSinglePointEvent&>(event);
     pointer.place = single.globalPosition();
+    pointer.inWindow = single.position();
     pointer.button = single.button();
     pointer.buttons = single.buttons();
     pointer.modifiers = single.modifiers();
@@ -306,8 +307,13 @@ public:
     }
 };
 
-std::unique_ptr<QEvent> eventFor(const QWindow& window, const HeldPointer& pointer) {
-    const QPointF at = window.mapFromGlobal(pointer.place);
+/// Where the input is in the window that it goes to, as the window system would have told that window.
+QPointF placeIn(const QWindow& window, const HeldInput& input, const HeldPointer& pointer) {
+    return &window == input.window ? pointer.inWindow : window.mapFromGlobal(pointer.place);
+}
+
+std::unique_ptr<QEvent> eventFor(const QWindow& window, const HeldInput& input, const HeldPointer& pointer) {
+    const QPointF at = placeIn(window, input, pointer);
     switch (pointer.type) {
         case QEvent::Leave: return std::make_unique<QEvent>(QEvent::Leave);
         case QEvent::Enter: return std::make_unique<QEnterEvent>(at, at, pointer.place, deviceOf(pointer));
@@ -324,18 +330,23 @@ void sendHeld(QObject* receiver, QEvent* event) {
 
 /// Qt passes the wheel up from the widget under the pointer to the one that scrolls only when the window
 /// system sends it, so held wheel input is passed up here in the same way.
-void sendWheel(const QWindow& window, const HeldPointer& pointer) {
+void sendWheel(const QWindow& window, const HeldInput& input, const HeldPointer& pointer) {
     QWidget* root = QApplication::activePopupWidget();
     if (!root) root = topWidgetOf(&window);
     if (!root) return;
-    QWidget* under = root->childAt(root->mapFromGlobal(pointer.place.toPoint()));
-    for (QPointer<QWidget> widget = under ? under : root; widget; widget = widget->parentWidget()) {
-        QWheelEvent wheel(widget->mapFromGlobal(pointer.place), pointer.place, pointer.wheelPixels,
-                          pointer.wheelAngle, pointer.buttons, pointer.modifiers, pointer.wheelPhase,
-                          pointer.wheelInverted, pointer.source, deviceOf(pointer));
+    const QPointF inRoot = root->windowHandle() == &window ? placeIn(window, input, pointer)
+                                                           : root->mapFromGlobal(pointer.place);
+    QWidget* under = root->childAt(inRoot.toPoint());
+    if (!under) under = root;
+    QPointF at = under->mapFrom(root, inRoot);
+    for (QPointer<QWidget> widget = under; widget; widget = widget->parentWidget()) {
+        QWheelEvent wheel(at, pointer.place, pointer.wheelPixels, pointer.wheelAngle, pointer.buttons,
+                          pointer.modifiers, pointer.wheelPhase, pointer.wheelInverted, pointer.source,
+                          deviceOf(pointer));
         wheel.setTimestamp(pointer.timestamp);
         if (QCoreApplication::sendEvent(widget, &wheel) && wheel.isAccepted()) return;
         if (!widget || widget->isWindow() || widget->testAttribute(Qt::WA_NoMousePropagation)) return;
+        at += widget->pos();
     }
 }
 
@@ -384,8 +395,8 @@ void deliverPointer(const HeldInput& input, const HeldPointer& pointer) {
     if (pointer.type != QEvent::Enter && pointer.type != QEvent::Leave) awaitExposure();
     QWindow* window = pointerWindow(input, pointer);
     if (!window) return;
-    if (pointer.type == QEvent::Wheel) return sendWheel(*window, pointer);
-    const std::unique_ptr<QEvent> event = eventFor(*window, pointer);
+    if (pointer.type == QEvent::Wheel) return sendWheel(*window, input, pointer);
+    const std::unique_ptr<QEvent> event = eventFor(*window, input, pointer);
     sendHeld(window, event.get());
     if (pointer.type == QEvent::MouseButtonPress && !holdsButtonsFromBefore(pointer)) pressedWindow = window;
     if (pointer.type == QEvent::MouseButtonRelease && pointer.buttons == Qt::NoButton)

@@ -41,6 +41,8 @@ struct HeldPointer {
     QEvent::Type type = QEvent::None;
     /// On the screen.
     QPointF place;
+    /// In the window that it was made over, where that was then: the window may have moved since.
+    QPointF inWindow;
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
