@@ -89,10 +89,9 @@ QMargins frameExtents(QWidget* window) {
     // A window manager may answer the request only for a window that it has framed already, and frame a
     // window a moment after it is shown: then the extents are looked for once it is shown. Once in vain is
     // enough for either state of the window.
-    constexpr const char* kLookedInVain = "frameExtentsLookedInVain";
     const bool shown = window->isVisible();
-    const int state = shown ? 2 : 1;
-    if (window->property(kLookedInVain).toInt() == state ||
+    const char* lookedInVain = shown ? "frameExtentsLookedForShown" : "frameExtentsLookedForHidden";
+    if (window->property(lookedInVain).toBool() ||
         !isSupported(display, shown ? "_NET_FRAME_EXTENTS" : "_NET_REQUEST_FRAME_EXTENTS"))
         return {};
 
@@ -104,7 +103,7 @@ QMargins frameExtents(QWidget* window) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (const std::optional<QMargins> extents = readFrameExtents(display, id)) return *extents;
     }
-    window->setProperty(kLookedInVain, state);
+    window->setProperty(lookedInVain, true);
     return {};
 }
 
