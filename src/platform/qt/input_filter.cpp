@@ -143,18 +143,21 @@ bool isBlockedWindow(const QWindow* window) {
     return top && isBlocked(top);
 }
 
-/// Input from the window system comes to a window, spontaneously. Inside a loop of Qt's own, such as a
-/// context menu or a drag, it goes on at once, unless input from before still waits.
+/// Inside a loop of Qt's own, such as a context menu or a drag, input goes on at once, unless input from
+/// before still waits.
+bool waitsItsTurn() {
+    return QThread::currentThread()->loopLevel() == 0 || holdsInput();
+}
+
+/// Input from the window system comes to a window, spontaneously.
 bool isToBeHeld(const QEvent& event) {
-    return &event != delivering && event.spontaneous() && isInput(event) &&
-           (QThread::currentThread()->loopLevel() == 0 || holdsInput());
+    return &event != delivering && event.spontaneous() && isInput(event) && waitsItsTurn();
 }
 
 /// Text that an input method sends of its own accord, as it reads the keys, waits its turn like them. The
 /// text that the editor delivers is the one being delivered.
 bool isTextToBeHeld(const QEvent& event) {
-    return event.type() == QEvent::InputMethod && !delivering &&
-           (QThread::currentThread()->loopLevel() == 0 || holdsInput());
+    return event.type() == QEvent::InputMethod && !delivering && waitsItsTurn();
 }
 
 HeldPointer heldPointer(const QEvent& event) {
